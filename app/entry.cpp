@@ -1,0 +1,4 @@
+// The program entry: the toolkit's main, which creates the PelvarApp.
+#include "main.h"
+
+wxIMPLEMENT_APP(PelvarApp);

@@ -1,0 +1,34 @@
+// Reading a whole file into one text, as the word-list, collation,
+// ignored-characters, languages and characters readers do.
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+namespace FileText {
+
+// The bytes of the file, or "" when it cannot be opened or read; the
+// toolkit's error log names the file and the reason.
+std::string readBytes(const wxString& path);
+
+// The C library's text mode on Windows: each CR LF becomes LF, a CR not
+// followed by LF stays, and a Ctrl-Z byte ends the text.
+void applyTextMode(std::string& bytes);
+
+// Strict UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
+// Returns false, leaving out untouched, when the bytes are not valid.
+// skipFirst drops the first decoded character, as the word-list and
+// collation readers want.
+bool decodeUtf8(const char* bytes, size_t length, bool skipFirst, wxString& out);
+
+// The file as the readers see it: its bytes up to the first zero byte, in
+// text mode on the platforms that read so, decoded as UTF-8; "" when the
+// file cannot be read or is not valid UTF-8.
+wxString readUtf8(const wxString& path, bool skipFirst = false);
+
+// The same, decoded with the given converter instead (the characters file on
+// macOS recognises a byte-order mark).
+wxString readWith(const wxString& path, const wxMBConv& conv);
+
+} // namespace FileText

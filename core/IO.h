@@ -1,0 +1,59 @@
+// Reads one word-list file into a string table.
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+#include "StringTable.h"
+
+// A word list is UTF-8 text beginning with a byte-order mark: one row per
+// line, cells split at every comma, no quoting. The first character of the
+// text is dropped whatever it is (the mark, or the "." of the old-search
+// file); a last line without a line end adds no row but counts for the
+// width; the text ends at the first zero byte.
+class PelvarIO {
+public:
+    PelvarIO();
+
+    PelvarIO(const PelvarIO&) = delete;
+    PelvarIO& operator=(const PelvarIO&) = delete;
+
+    void setFileName(wxString name);
+
+    // Reads the file and builds its table; the table stays this object's.
+    // Called once per object.
+    wxString** fileOpener();
+
+    unsigned long getNumbOfRows();
+    unsigned long getNumbOfCols();
+
+    // The reading step of fileOpener: fills counterStr, returns a copy.
+    wxString getFileString();
+    // The counting step of fileOpener, over counterStr.
+    void countRows(unsigned long* rowNum, unsigned long* colNum);
+
+    wxString getFilename();
+    void setNumbOfRows(unsigned long rows);
+    void setNumbOfCols(unsigned long col);
+    wxString** getSearchPointer();
+    wxString getColumn(int i, int j);
+    void setOpenerString(wxString opener);
+    wxString getOpenerString();
+    void setColNames(wxString cNames);
+    wxString getColNames();
+    wxString StdStringToWxString(const std::string& str);
+
+private:
+    void readText();
+    void splitText();
+
+    wxString fileName;
+    unsigned long noCols;
+    unsigned long noRows;
+    wxString counterStr;
+    wxString openerString;
+    wxString columnNames;
+    wxString** words;
+    StringTable table;
+};

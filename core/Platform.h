@@ -1,0 +1,213 @@
+// Every value in which the Windows, macOS and Linux builds differ stands here.
+// The build picks one column with KESTROM_PLATFORM; no other file tests the
+// platform. Read this file to learn how the builds differ.
+#pragma once
+
+#include <wx/convauto.h>
+#include <wx/string.h>
+#include <wx/textbuf.h>
+
+#define KESTROM_PLATFORM_LINUX 1
+#define KESTROM_PLATFORM_WINDOWS 2
+#define KESTROM_PLATFORM_MACOS 3
+
+#ifndef KESTROM_PLATFORM
+#if defined(__WXMSW__)
+#define KESTROM_PLATFORM KESTROM_PLATFORM_WINDOWS
+#elif defined(__WXOSX__)
+#define KESTROM_PLATFORM KESTROM_PLATFORM_MACOS
+#else
+#define KESTROM_PLATFORM KESTROM_PLATFORM_LINUX
+#endif
+#endif
+
+#if KESTROM_PLATFORM == KESTROM_PLATFORM_MACOS
+#include <wx/aui/auibook.h>
+using ResultNotebook = wxAuiNotebook;
+using ResultNotebookEvent = wxAuiNotebookEvent;
+#define KESTROM_EVT_RESULT_PAGE_CHANGED(id, fn) EVT_AUINOTEBOOK_PAGE_CHANGED(id, fn)
+#else
+#include <wx/notebook.h>
+using ResultNotebook = wxNotebook;
+using ResultNotebookEvent = wxNotebookEvent;
+#define KESTROM_EVT_RESULT_PAGE_CHANGED(id, fn) EVT_NOTEBOOK_PAGE_CHANGED(id, fn)
+#endif
+
+namespace Platform {
+
+enum class Kind { Linux, Windows, Macos };
+
+#if KESTROM_PLATFORM == KESTROM_PLATFORM_WINDOWS
+constexpr Kind kind = Kind::Windows;
+#elif KESTROM_PLATFORM == KESTROM_PLATFORM_MACOS
+constexpr Kind kind = Kind::Macos;
+#else
+constexpr Kind kind = Kind::Linux;
+#endif
+
+constexpr bool isWindows = kind == Kind::Windows;
+constexpr bool isMacos = kind == Kind::Macos;
+
+inline const char* name()
+{
+    return isWindows ? "windows" : isMacos ? "macos" : "linux";
+}
+
+// ---- Files -----------------------------------------------------------------
+
+// The folder of the settings, languages, characters and start-up files,
+// relative to the working directory.
+inline wxString dataFolder()
+{
+    return isMacos ? wxString("Ulmik Kestrom.app/Contents/Resources") : wxString("data");
+}
+
+// A file of the data folder, such as dataFile("settings_pref").
+inline wxString dataFile(const wxString& name)
+{
+    return dataFolder() + "/" + name;
+}
+
+// The help or about page for interface language 1 (English), 2 (Finnish)
+// or any other value (Russian). kind is "help" or "about".
+inline wxString helpPage(const wxString& kind, int language)
+{
+    const wxString suffix = language == 1 ? "eng" : language == 2 ? "fi" : "ru";
+    if (isMacos)
+        return dataFile(kind + "_mac_" + suffix + ".html");
+    return "data/help/" + kind + "_win_" + suffix + ".html";
+}
+
+// The folder the Open dialog starts in before one was ever chosen, and the
+// folder of both file choosers of the settings dialog: the literal "data" on
+// every platform.
+inline wxString initialOpenFolder()
+{
+    return "data";
+}
+
+// The line end of every line the program writes.
+inline const char* lineEnd()
+{
+    return isWindows ? "\r\n" : "\n";
+}
+
+inline wxTextFileType lineType()
+{
+    return isWindows ? wxTextFileType_Dos : wxTextFileType_Unix;
+}
+
+// The separator that ends a folder in a path: display names, the Open
+// dialog's folder and the settings dialog's file fields cut there.
+inline wxUniChar folderSeparator()
+{
+    return isWindows ? wxUniChar('\\') : wxUniChar('/');
+}
+
+// The text after the last folder separator, or the whole path without one.
+inline wxString afterLastSeparator(const wxString& path)
+{
+    return path.AfterLast(folderSeparator());
+}
+
+// The text before the last folder separator, or "" without one.
+inline wxString beforeLastSeparator(const wxString& path)
+{
+    const size_t pos = path.find_last_of(folderSeparator());
+    return pos == wxString::npos ? wxString() : path.substr(0, pos);
+}
+
+// Word lists, collation, languages and characters files are read in the
+// C library's text mode on Windows: CR LF arrives as LF, a lone CR stays,
+// and a Ctrl-Z byte ends the text. Elsewhere the bytes arrive unchanged.
+constexpr bool readsInTextMode = isWindows;
+
+// The decoder of the settings files, the file list, the old search and the
+// characters file. On Windows a byte-order mark stays as U+FEFF; macOS
+// recognises and drops it. wxFONTENCODING_MAX keeps wxConvAuto from falling
+// back to Latin-1, so invalid UTF-8 decodes to nothing on every platform.
+inline const wxMBConv& settingsConv()
+{
+    if (isMacos) {
+        static wxConvAuto autoConv(wxFONTENCODING_MAX);
+        return autoConv;
+    }
+    return wxConvUTF8;
+}
+
+// The collation file's first line, as read with settingsConv(), holds whole
+// upper/lower pairs: an odd length on Windows (the mark is counted), an even
+// one on macOS (the mark was dropped).
+inline bool collationFirstLinePasses(size_t length)
+{
+    return isMacos ? length % 2 == 0 : length % 2 == 1;
+}
+
+// ---- Window layout ---------------------------------------------------------
+// Positions and sizes in pixels that differ between the builds. Linux takes
+// the Windows figures.
+
+struct Box {
+    int x, y, w, h;
+};
+
+namespace MainWindow {
+constexpr int frameHeight = isMacos ? 705 : 735;
+constexpr Box textSearch = isMacos ? Box{12, 54, 130, 21} : Box{12, 54, 170, 21};
+constexpr Box buttonSearch = isMacos ? Box{146, 52, 129, 25} : Box{186, 52, 100, 25};
+constexpr Box buttonKeyb = isMacos ? Box{279, 52, 35, 25} : Box{290, 52, 24, 25};
+// GO is created (and reached by Tab) before VK on macOS, after it elsewhere.
+constexpr bool searchButtonBeforeKeyb = isMacos;
+constexpr Box checkBeginning = isMacos ? Box{11, 25, 95, 17} : Box{11, 25, 80, 17};
+constexpr Box checkInside = isMacos ? Box{106, 25, 95, 17} : Box{91, 25, 80, 17};
+constexpr Box checkEnd = isMacos ? Box{201, 25, 95, 17} : Box{171, 25, 80, 17};
+constexpr Box buttonAdd = isMacos ? Box{17, 590, 95, 25} : Box{27, 590, 85, 25};
+constexpr Box buttonRemove = isMacos ? Box{117, 590, 95, 25} : Box{117, 590, 85, 25};
+constexpr Box buttonRemoveAll = isMacos ? Box{217, 590, 95, 25} : Box{207, 590, 85, 25};
+constexpr Box buttonOpenFile = isMacos ? Box{7, 229, 155, 25} : Box{1, 249, 155, 25};
+constexpr Box columnLeft = isMacos ? Box{155, 75, 40, 21} : Box{175, 75, 20, 21};
+constexpr Box columnRight = isMacos ? Box{225, 75, 40, 21} : Box{225, 75, 20, 21};
+// macOS sets the bold label font on the options notebook as well.
+constexpr bool boldOptionsNotebook = isMacos;
+// Four menus with File > Exit and a Settings menu, or the macOS three.
+constexpr bool fourMenus = !isMacos;
+} // namespace MainWindow
+
+namespace ResultPage {
+// The grid is created at (5, 5) with the client size less these margins.
+constexpr int gridWidthMargin = isMacos ? 345 : 330;
+constexpr int gridHeightMargin = 140;
+constexpr const char* gridName = isMacos ? "grid" : "panel";
+constexpr Box gridPlacement = isMacos ? Box{0, 20, 605, 525} : Box{0, 25, 605, 535};
+// macOS gives the result notebook a bold font once a grid exists.
+constexpr bool boldResultNotebook = isMacos;
+} // namespace ResultPage
+
+namespace HelpDialogs {
+constexpr int aboutCreateWidth = isMacos ? 450 : 380;
+// macOS gives the about page a fixed width instead of its content's.
+constexpr bool aboutFixedWidth = isMacos;
+constexpr int aboutFixedWidthValue = 440;
+} // namespace HelpDialogs
+
+namespace PrefDialog {
+constexpr Box buttonSelect = isMacos ? Box{350, 120, 130, 25} : Box{350, 120, 70, 25};
+constexpr Box buttonIgnore = isMacos ? Box{350, 160, 130, 25} : Box{350, 160, 70, 25};
+constexpr Box radioBox = isMacos ? Box{5, 205, 160, 83} : Box{5, 215, 160, 83};
+constexpr Box buttonOK = isMacos ? Box{350, 335, 80, 25} : Box{400, 335, 65, 25};
+constexpr Box buttonClose = isMacos ? Box{450, 335, 80, 25} : Box{470, 335, 65, 25};
+} // namespace PrefDialog
+
+namespace Keyboard {
+constexpr int windowHeight = isMacos ? 600 : 450;
+constexpr int panelHeight = isMacos ? 600 : 450;
+} // namespace Keyboard
+
+// ---- Start-up --------------------------------------------------------------
+
+// Makes the folder that holds the executable the working directory, so that
+// the data folder beside the program is found wherever it was started from.
+// On macOS the toolkit does this for a bundle; on GTK nothing else does.
+void enterProgramFolder();
+
+} // namespace Platform

@@ -1,0 +1,17 @@
+// Writes strings as UTF-8 to an output stream that it does not own.
+#pragma once
+
+#include <wx/stream.h>
+#include <wx/string.h>
+
+class wxUTF8OutputStream {
+public:
+    // Writes the byte-order mark at once when withBOM is true.
+    wxUTF8OutputStream(wxOutputStream* outStream, bool withBOM);
+
+    // Writes the whole string, nothing added.
+    void Write(const wxString& outputString);
+
+private:
+    wxOutputStream* m_stream;
+};

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test for every
+# platform value under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on any failure or sanitizer report.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh test || exit 1
+
+mkdir -p build
+jobs=$(nproc)
+platforms=(linux windows macos)
+passed=0
+failed=0
+status=0
+
+for platform in "${platforms[@]}"; do
+    dir="build/test-$platform"
+    echo "=== Building the $platform behaviour"
+    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTROM_PLATFORM="$platform" \
+            -DKESTROM_SANITIZE=ON >"$dir.configure.log" 2>&1; then
+        cat "$dir.configure.log"
+        exit 1
+    fi
+    cmake --build "$dir" -j "$jobs" || exit 1
+done
+
+for platform in "${platforms[@]}"; do
+    dir="build/test-$platform"
+    echo "=== Testing the $platform behaviour"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$dir.ctest.log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+    summary=$(grep -E "tests passed, [0-9]+ tests? failed out of [0-9]+" "$dir.ctest.log" | tail -n 1)
+    if [ -n "$summary" ]; then
+        total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+        bad=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+        passed=$((passed + total - bad))
+        failed=$((failed + bad))
+    else
+        status=1
+    fi
+done
+
+echo "tests: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] || status=1
+exit $status

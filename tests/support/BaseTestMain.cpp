@@ -1,0 +1,27 @@
+// Test main for binaries that need only wxWidgets' base library.
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+
+namespace {
+
+void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+        << "wx assert in " << func.utf8_string() << ": " << cond.utf8_string() << " " << msg.utf8_string();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxInitializer wx(argc, argv);
+    if (!wx.IsOk())
+        return 2;
+    wxSetAssertHandler(failOnAssert);
+    wxLog::SetActiveTarget(&LogCapture::instance());
+    return RUN_ALL_TESTS();
+}

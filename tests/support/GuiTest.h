@@ -1,0 +1,101 @@
+// What a GUI test needs: the hook class that turns dialog expectations into
+// test failures, expectations for the dialogs the program shows, and event
+// pumping with a time limit.
+#pragma once
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/string.h>
+
+class GtestModalHook;
+#define wxTEST_DIALOG_HOOK_CLASS GtestModalHook
+#include <wx/testing.h>
+
+// Reports unmet or unexpected dialogs inside wxTEST_DIALOG as test failures.
+class GtestModalHook : public wxTestingModalHook {
+public:
+    GtestModalHook(const char* file, int line, const char* func) : wxTestingModalHook(file, line, func) {}
+
+protected:
+    void ReportFailure(const wxString& msg) override { ADD_FAILURE() << msg.utf8_string(); }
+};
+
+// A message box with this text and caption, answered with OK.
+class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
+public:
+    explicit ExpectMessageBox(const wxString& message, const wxString& caption = "Message")
+        : message_(message), caption_(caption)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(message_.utf8_string(), dlg->GetMessage().utf8_string());
+        EXPECT_EQ(caption_.utf8_string(), dlg->GetCaption().utf8_string());
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override
+    {
+        return "message box \"" + message_ + "\"";
+    }
+
+private:
+    wxString message_;
+    wxString caption_;
+};
+
+// A file dialog answered with one chosen path (or cancelled). On GTK the
+// chosen path only shows in GetPath() once the dialog has digested it, so
+// this pumps events until it does. inspect, when given, sees the dialog
+// first (its title, folder, wildcard, style).
+class ExpectFileDialog : public wxExpectModalBase<wxFileDialog, ExpectFileDialog> {
+public:
+    explicit ExpectFileDialog(const wxString& path, int answer = wxID_OK,
+                              std::function<void(wxFileDialog*)> inspect = {})
+        : path_(path), answer_(answer), inspect_(std::move(inspect))
+    {
+    }
+    static ExpectFileDialog Cancel(std::function<void(wxFileDialog*)> inspect = {})
+    {
+        return ExpectFileDialog(wxString(), wxID_CANCEL, std::move(inspect));
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override;
+    wxString GetDefaultDescription() const override { return "file dialog for \"" + path_ + "\""; }
+
+private:
+    wxString path_;
+    int answer_;
+    std::function<void(wxFileDialog*)> inspect_;
+};
+
+// A font dialog answered with this font (or cancelled when it is not Ok()).
+class ExpectFontDialog : public wxExpectModalBase<wxFontDialog, ExpectFontDialog> {
+public:
+    explicit ExpectFontDialog(const wxFont& font, int answer = wxID_OK) : font_(font), answer_(answer) {}
+
+protected:
+    int OnInvoked(wxFontDialog* dlg) const override
+    {
+        if (answer_ == wxID_OK)
+            dlg->GetFontData().SetChosenFont(font_);
+        return answer_;
+    }
+
+private:
+    wxFont font_;
+    int answer_;
+};
+
+// Processes pending events until done() holds or timeoutMs have passed;
+// returns done(). Use after simulated input instead of fixed sleeps.
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+// Processes pending events for about ms milliseconds.
+void pumpFor(int ms);
