@@ -2,6 +2,26 @@
 
 #include "FileText.h"
 
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Every row is as wide as the widest line, so a few hundred kilobytes of
+// ragged lines can ask for terabytes of cells. A table that cannot fit in
+// the memory left is refused rather than allowed to end the program.
+bool tableFitsInMemory(unsigned long rows, unsigned long cols)
+{
+    const wxMemorySize available = wxGetFreeMemory();
+    if (available <= 0)
+        return true; // unknown: let the allocation decide
+    const double bytes = (static_cast<double>(rows) * cols + 1) * sizeof(wxString)
+        + static_cast<double>(rows) * sizeof(wxString*);
+    return bytes <= available.ToDouble();
+}
+
+} // namespace
+
 PelvarIO::PelvarIO() : noCols(0), noRows(0), words(nullptr)
 {
 }
@@ -48,6 +68,12 @@ wxString** PelvarIO::fileOpener()
     // copying getFileString().
     readText();
     countRows(&noRows, &noCols);
+    if (!tableFitsInMemory(noRows, noCols)) {
+        wxLogError("Not enough memory to read '%s': its table would have %lu rows of %lu cells.",
+                   fileName, noRows, noCols);
+        counterStr.clear();
+        countRows(&noRows, &noCols);
+    }
     table.reset(noRows, noCols);
     words = table.rows();
     splitText();
