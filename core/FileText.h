@@ -17,6 +17,10 @@ std::string readBytes(const wxString& path);
 void applyTextMode(std::string& bytes);
 
 // Strict UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
+// On well-formed text it gives what wxConvUTF8 gives; wxConvUTF8 also lets
+// the three-byte and four-byte overlong forms, surrogates and code points up
+// to U+13FFFF through, and the toolkit asserts when it converts the last of
+// these back to UTF-8, so such files read as invalid instead.
 // Returns false, leaving out untouched, when the bytes are not valid.
 // skipFirst drops the first decoded character, as the word-list and
 // collation readers want.

@@ -3,24 +3,6 @@
 #include "FileText.h"
 
 #include <wx/log.h>
-#include <wx/utils.h>
-
-namespace {
-
-// Every row is as wide as the widest line, so a few hundred kilobytes of
-// ragged lines can ask for terabytes of cells. A table that cannot fit in
-// the memory left is refused rather than allowed to end the program.
-bool tableFitsInMemory(unsigned long rows, unsigned long cols)
-{
-    const wxMemorySize available = wxGetFreeMemory();
-    if (available <= 0)
-        return true; // unknown: let the allocation decide
-    const double bytes = (static_cast<double>(rows) * cols + 1) * sizeof(wxString)
-        + static_cast<double>(rows) * sizeof(wxString*);
-    return bytes <= available.ToDouble();
-}
-
-} // namespace
 
 PelvarIO::PelvarIO() : noCols(0), noRows(0), words(nullptr)
 {
@@ -68,13 +50,16 @@ wxString** PelvarIO::fileOpener()
     // copying getFileString().
     readText();
     countRows(&noRows, &noCols);
-    if (!tableFitsInMemory(noRows, noCols)) {
-        wxLogError("Not enough memory to read '%s': its table would have %lu rows of %lu cells.",
+    // Every row is as wide as the widest line, so a few hundred kilobytes of
+    // ragged lines can ask for terabytes of cells. Such a file reads as
+    // empty, with a log entry, instead of ending the program.
+    if (!table.tryReset(noRows, noCols)) {
+        wxLogError("Not enough memory to read '%s' as a table of %lu rows and %lu columns.",
                    fileName, noRows, noCols);
         counterStr.clear();
         countRows(&noRows, &noCols);
+        table.reset(noRows, noCols);
     }
-    table.reset(noRows, noCols);
     words = table.rows();
     splitText();
     return words;

@@ -24,6 +24,9 @@ public:
     // Replaces the table with rows x columns empty cells. A table of 0 rows
     // still has its (empty) row-pointer array.
     void reset(size_t rows, size_t columns);
+    // The same, but when the memory cannot be had the table is left empty
+    // (no rows, no columns, no row-pointer array) and false is returned.
+    bool tryReset(size_t rows, size_t columns);
 
     // The row-pointer array; null only before the first reset().
     wxString** rows() const { return rowPointers_.get(); }

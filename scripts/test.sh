@@ -40,6 +40,39 @@ for platform in "${platforms[@]}"; do
     fi
 done
 
+# The word-list reader under libFuzzer, for the default behaviour and for the
+# windows one, which adds text mode. Each run starts from a copy of the seed
+# corpus so that nothing is written into the repository; crashing inputs are
+# kept in the build folder.
+fuzz_seconds=30
+for platform in linux windows; do
+    dir="build/fuzz-$platform"
+    echo "=== Fuzzing the word-list reader, $platform behaviour, ${fuzz_seconds}s"
+    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+            -DKESTROM_PLATFORM="$platform" -DKESTROM_FUZZ=ON -DKESTROM_TESTS=OFF -DKESTROM_BENCH=OFF \
+            >"$dir.configure.log" 2>&1 \
+        || ! cmake --build "$dir" -j "$jobs" --target read_word_list_fuzz; then
+        cat "$dir.configure.log"
+        failed=$((failed + 1))
+        status=1
+        continue
+    fi
+    corpus=$(mktemp -d)
+    cp tests/fuzz/corpus/* "$corpus/"
+    mkdir -p "$dir/artifacts"
+    if "$dir/tests/fuzz/read_word_list_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=25 \
+            -artifact_prefix="$dir/artifacts/" "$corpus" >"$dir.fuzz.log" 2>&1; then
+        grep -E "^Done [0-9]+ runs" "$dir.fuzz.log" || true
+        passed=$((passed + 1))
+    else
+        tail -n 40 "$dir.fuzz.log"
+        echo "fuzzing failed; the input that failed is in $dir/artifacts/"
+        failed=$((failed + 1))
+        status=1
+    fi
+    rm -rf "$corpus"
+done
+
 echo "tests: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] || status=1
 exit $status
