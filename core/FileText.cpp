@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -16,14 +17,24 @@ std::string readBytes(const wxString& path)
     if (!file.Open(path, "rb"))
         return bytes;
 
-    // Read in chunks rather than trusting Length(): a folder opens on POSIX
-    // and only its first read fails, which wxFFile::Read logs.
+    // The first chunk shows whether the file can be read at all: a folder
+    // opens on POSIX, reports a meaningless length, and fails its first read,
+    // which wxFFile::Read logs. After it, the rest of a large file is read
+    // at once into a buffer of the file's length, so that it is not copied
+    // as the buffer grows, and then on in chunks, since the file may grow.
     char chunk[1 << 16];
-    for (;;) {
-        const size_t got = file.Read(chunk, sizeof chunk);
-        bytes.append(chunk, got);
-        if (got < sizeof chunk)
-            break;
+    size_t got = file.Read(chunk, sizeof chunk);
+    bytes.assign(chunk, got);
+    if (got == sizeof chunk && !file.Error()) {
+        const wxFileOffset length = file.Length();
+        if (length > static_cast<wxFileOffset>(got)) {
+            bytes.resize(static_cast<size_t>(length));
+            bytes.resize(got + file.Read(&bytes[got], bytes.size() - got));
+        }
+        do {
+            got = file.Read(chunk, sizeof chunk);
+            bytes.append(chunk, got);
+        } while (got == sizeof chunk && !file.Error());
     }
     if (file.Error())
         bytes.clear();
@@ -46,89 +57,7 @@ void applyTextMode(std::string& bytes)
     bytes.resize(out);
 }
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at s (Unicode table 3-7), or 0.
-inline size_t sequenceLength(const unsigned char* s, const unsigned char* end, wchar_t& cp)
-{
-    const unsigned char b0 = s[0];
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    }
-    const size_t avail = static_cast<size_t>(end - s);
-    auto cont = [](unsigned char b) { return (b & 0xC0) == 0x80; };
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        if (avail < 2 || !cont(s[1]))
-            return 0;
-        cp = ((b0 & 0x1F) << 6) | (s[1] & 0x3F);
-        return 2;
-    }
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        if (avail < 3)
-            return 0;
-        const unsigned char lo = b0 == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char hi = b0 == 0xED ? 0x9F : 0xBF;
-        if (s[1] < lo || s[1] > hi || !cont(s[2]))
-            return 0;
-        cp = ((b0 & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
-        return 3;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-        if (avail < 4)
-            return 0;
-        const unsigned char lo = b0 == 0xF0 ? 0x90 : 0x80;
-        const unsigned char hi = b0 == 0xF4 ? 0x8F : 0xBF;
-        if (s[1] < lo || s[1] > hi || !cont(s[2]) || !cont(s[3]))
-            return 0;
-        cp = ((b0 & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F);
-        return 4;
-    }
-    return 0;
-}
-
-} // namespace
-
-bool decodeUtf8(const char* bytes, size_t length, bool skipFirst, wxString& out)
-{
-    static_assert(sizeof(wchar_t) == 4, "characters are 32-bit code points here");
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
-    const unsigned char* const end = s + length;
-
-    std::wstring text;
-    text.resize(length);
-    wchar_t* w = &text[0];
-    bool first = true;
-    while (s < end) {
-        // Runs of ASCII are the common case in word lists.
-        if (*s < 0x80) {
-            if (first && skipFirst) {
-                ++s;
-                first = false;
-                continue;
-            }
-            first = false;
-            *w++ = *s++;
-            continue;
-        }
-        wchar_t cp;
-        const size_t len = sequenceLength(s, end, cp);
-        if (len == 0)
-            return false;
-        s += len;
-        if (first && skipFirst) {
-            first = false;
-            continue;
-        }
-        first = false;
-        *w++ = cp;
-    }
-    text.resize(static_cast<size_t>(w - text.data()));
-    out = wxString(text);
-    return true;
-}
-
-wxString readUtf8(const wxString& path, bool skipFirst)
+std::string readTextBytes(const wxString& path)
 {
     std::string bytes = readBytes(path);
     const size_t zero = bytes.find('\0');
@@ -136,7 +65,126 @@ wxString readUtf8(const wxString& path, bool skipFirst)
         bytes.resize(zero);
     if (Platform::readsInTextMode)
         applyTextMode(bytes);
+    return bytes;
+}
 
+namespace {
+
+inline bool continuation(unsigned char b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence that starts with the non-ASCII
+// byte at s (Unicode table 3-7), or 0.
+inline size_t sequenceLength(const unsigned char* s, const unsigned char* end)
+{
+    const unsigned char b0 = s[0];
+    const size_t avail = static_cast<size_t>(end - s);
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        return avail >= 2 && continuation(s[1]) ? 2 : 0;
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (avail < 3)
+            return 0;
+        const unsigned char lo = b0 == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char hi = b0 == 0xED ? 0x9F : 0xBF;
+        return s[1] >= lo && s[1] <= hi && continuation(s[2]) ? 3 : 0;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4) {
+        if (avail < 4)
+            return 0;
+        const unsigned char lo = b0 == 0xF0 ? 0x90 : 0x80;
+        const unsigned char hi = b0 == 0xF4 ? 0x8F : 0xBF;
+        return s[1] >= lo && s[1] <= hi && continuation(s[2]) && continuation(s[3]) ? 4 : 0;
+    }
+    return 0;
+}
+
+// The length of a sequence from its lead byte, for text already validated.
+inline size_t validSequenceLength(unsigned char b0)
+{
+    return b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
+}
+
+} // namespace
+
+bool isUtf8(const char* bytes, size_t length)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
+    const unsigned char* const end = s + length;
+    while (s < end) {
+        // Word lists are mostly ASCII: skip it eight bytes at a time.
+        uint64_t eight;
+        if (end - s >= 8 && (std::memcpy(&eight, s, 8), (eight & 0x8080808080808080ull) == 0)) {
+            s += 8;
+            continue;
+        }
+        if (*s < 0x80) {
+            ++s;
+            continue;
+        }
+        const size_t len = sequenceLength(s, end);
+        if (len == 0)
+            return false;
+        s += len;
+    }
+    return true;
+}
+
+size_t decodeValidUtf8(const char* bytes, size_t length, wchar_t* out)
+{
+    static_assert(sizeof(wchar_t) == 4, "characters are 32-bit code points here");
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
+    const unsigned char* const end = s + length;
+    wchar_t* w = out;
+    while (s < end) {
+        const unsigned char b0 = *s;
+        switch (validSequenceLength(b0)) {
+        case 1:
+            *w++ = b0;
+            s += 1;
+            break;
+        case 2:
+            *w++ = static_cast<wchar_t>(((b0 & 0x1F) << 6) | (s[1] & 0x3F));
+            s += 2;
+            break;
+        case 3:
+            *w++ = static_cast<wchar_t>(((b0 & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
+            s += 3;
+            break;
+        default:
+            *w++ = static_cast<wchar_t>(((b0 & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6)
+                                        | (s[3] & 0x3F));
+            s += 4;
+            break;
+        }
+    }
+    return static_cast<size_t>(w - out);
+}
+
+size_t firstCharacterLength(const char* bytes, size_t length)
+{
+    return length == 0 ? 0 : validSequenceLength(static_cast<unsigned char>(bytes[0]));
+}
+
+bool decodeUtf8(const char* bytes, size_t length, bool skipFirst, wxString& out)
+{
+    if (!isUtf8(bytes, length))
+        return false;
+    if (skipFirst) {
+        const size_t first = firstCharacterLength(bytes, length);
+        bytes += first;
+        length -= first;
+    }
+    std::wstring text(length, L'\0');
+    text.resize(decodeValidUtf8(bytes, length, &text[0]));
+    out = wxString(text);
+    return true;
+}
+
+wxString readUtf8(const wxString& path, bool skipFirst)
+{
+    const std::string bytes = readTextBytes(path);
     wxString text;
     if (!decodeUtf8(bytes.data(), bytes.size(), skipFirst, text))
         text.clear();

@@ -2,6 +2,8 @@
 
 #include "FileText.h"
 
+#include <string>
+
 #include <wx/log.h>
 
 PelvarIO::PelvarIO() : noCols(0), noRows(0), words(nullptr)
@@ -12,6 +14,33 @@ void PelvarIO::setFileName(wxString name)
 {
     fileName = name;
 }
+
+namespace {
+
+// Rows are the line ends; columns are 1 + the most commas on one line, the
+// last line counted even without its line end. Works on the decoded text and
+// on its UTF-8 bytes alike: a comma or a line end byte is never part of a
+// longer UTF-8 sequence.
+template <typename Char>
+void countTable(const Char* p, const Char* end, unsigned long& rows, unsigned long& cols)
+{
+    unsigned long lines = 0;
+    unsigned long commas = 0;
+    unsigned long widest = 0;
+    for (; p != end; ++p) {
+        if (*p == ',') {
+            if (++commas > widest)
+                widest = commas;
+        } else if (*p == '\n') {
+            ++lines;
+            commas = 0;
+        }
+    }
+    rows = lines;
+    cols = widest + 1;
+}
+
+} // namespace
 
 void PelvarIO::readText()
 {
@@ -26,69 +55,69 @@ wxString PelvarIO::getFileString()
 
 void PelvarIO::countRows(unsigned long* rowNum, unsigned long* colNum)
 {
-    unsigned long rows = 0;
-    unsigned long commas = 0;
-    unsigned long widest = 0;
-    const wchar_t* p = counterStr.wc_str();
-    const wchar_t* const end = p + counterStr.length();
-    for (; p != end; ++p) {
-        if (*p == L',') {
-            if (++commas > widest)
-                widest = commas;
-        } else if (*p == L'\n') {
-            ++rows;
-            commas = 0;
-        }
-    }
-    *rowNum = rows;
-    *colNum = widest + 1;
+    const wchar_t* text = counterStr.wc_str();
+    countTable(text, text + counterStr.length(), *rowNum, *colNum);
 }
 
 wxString** PelvarIO::fileOpener()
 {
-    // The text is kept in counterStr, so reading does not go through the
-    // copying getFileString().
-    readText();
-    countRows(&noRows, &noCols);
+    // The table comes straight from the file's UTF-8 bytes: counted on the
+    // bytes, then each cell decoded into its place. This gives the table
+    // that counting and splitting the decoded text would give, without
+    // building that text, which would be four bytes a character on top of
+    // the cells.
+    std::string bytes = FileText::readTextBytes(fileName);
+    if (!FileText::isUtf8(bytes.data(), bytes.size()))
+        bytes.clear();
+    const size_t first = FileText::firstCharacterLength(bytes.data(), bytes.size());
+    const char* const text = bytes.data() + first;
+    const char* const end = bytes.data() + bytes.size();
+
+    countTable(text, end, noRows, noCols);
     // Every row is as wide as the widest line, so a few hundred kilobytes of
     // ragged lines can ask for terabytes of cells. Such a file reads as
     // empty, with a log entry, instead of ending the program.
     if (!table.tryReset(noRows, noCols)) {
         wxLogError("Not enough memory to read '%s' as a table of %lu rows and %lu columns.",
                    fileName, noRows, noCols);
-        counterStr.clear();
-        countRows(&noRows, &noCols);
+        noRows = 0;
+        noCols = 1;
         table.reset(noRows, noCols);
+        words = table.rows();
+        return words;
     }
     words = table.rows();
-    splitText();
+    splitText(text, end);
     return words;
 }
 
-void PelvarIO::splitText()
+void PelvarIO::splitText(const char* text, const char* end)
 {
     // Every comma or line end closes a cell; text after the last line end
-    // belongs to no row. Counting ran over the same text, so no row has more
-    // cells than the table.
-    const wchar_t* p = counterStr.wc_str();
-    const size_t lastLineEnd = counterStr.find_last_of(L'\n');
-    if (lastLineEnd == wxString::npos)
-        return;
-    const wchar_t* const end = p + lastLineEnd + 1;
-    const wchar_t* cellStart = p;
+    // belongs to no row. Counting ran over the same bytes, so no row has
+    // more cells than the table.
+    const char* lastLineEnd = end;
+    while (lastLineEnd != text && lastLineEnd[-1] != '\n')
+        --lastLineEnd;
+    std::wstring decoded;
+    const char* cellStart = text;
     unsigned long row = 0;
     unsigned long col = 0;
-    for (; p != end; ++p) {
-        if (*p == L',' || *p == L'\n') {
-            if (p != cellStart)
-                words[row][col].assign(cellStart, static_cast<size_t>(p - cellStart));
-            cellStart = p + 1;
-            if (*p == L'\n') {
-                ++row;
-                col = 0;
-            } else {
-                ++col;
-            }
+    for (const char* p = text; p != lastLineEnd; ++p) {
+        if (*p != ',' && *p != '\n')
+            continue;
+        const size_t length = static_cast<size_t>(p - cellStart);
+        if (length != 0) {
+            if (decoded.size() < length)
+                decoded.resize(length);
+            words[row][col].assign(&decoded[0], FileText::decodeValidUtf8(cellStart, length, &decoded[0]));
+        }
+        cellStart = p + 1;
+        if (*p == '\n') {
+            ++row;
+            col = 0;
+        } else {
+            ++col;
         }
     }
 }

@@ -28,9 +28,12 @@ public:
     unsigned long getNumbOfRows();
     unsigned long getNumbOfCols();
 
-    // The reading step of fileOpener: fills counterStr, returns a copy.
+    // The file's text less its first character, as fileOpener reads it:
+    // fills counterStr and returns a copy.
     wxString getFileString();
-    // The counting step of fileOpener, over counterStr.
+    // Counts the rows and columns of counterStr as fileOpener counts the
+    // file. fileOpener itself works on the file's bytes and leaves
+    // counterStr as it was, so that the text is not held twice.
     void countRows(unsigned long* rowNum, unsigned long* colNum);
 
     wxString getFilename();
@@ -46,7 +49,7 @@ public:
 
 private:
     void readText();
-    void splitText();
+    void splitText(const char* text, const char* end);
 
     wxString fileName;
     unsigned long noCols;

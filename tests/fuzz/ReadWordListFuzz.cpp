@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the word-list reader and to its UTF-8 decoder.
 //
 // The reader must give a table of noRows x noCols cells with noCols >= 1,
-// every cell reachable, no cell holding a comma or a line end, and nothing
-// logged for a file that opens. The decoder must agree with the toolkit's
+// every cell reachable and equal to what splitting the decoded text gives,
+// and nothing logged for a file that opens. The decoder must agree with the toolkit's
 // wxConvUTF8 on every well-formed UTF-8 string and refuse everything else;
 // it refuses the few ill-formed strings that wxConvUTF8 lets through
 // (overlong three- and four-byte forms, surrogates, code points above
@@ -124,19 +124,40 @@ void checkReader(const uint8_t* data, size_t size)
     if (!words || words != io.getSearchPointer())
         fail("no table");
 
-    // Reading every cell lets AddressSanitizer see any cell outside the
-    // table's storage.
-    size_t total = 0;
-    for (unsigned long r = 0; r < rows; ++r) {
-        for (unsigned long c = 0; c < cols; ++c) {
-            const wxString& cell = words[r][c];
-            total += cell.length();
-            if (cell.find_first_of(",\n") != wxString::npos)
-                fail("a cell holds a comma or a line end");
+    // fileOpener builds the table from the file's bytes; it must be the
+    // table that counting and splitting the decoded text gives. Comparing
+    // every cell also lets AddressSanitizer see any cell outside the table.
+    const wxString text = io.getFileString();
+    unsigned long textRows = 0, textCols = 0;
+    io.countRows(&textRows, &textCols);
+    if (textRows != rows || textCols != cols)
+        fail("fileOpener and countRows count differently");
+
+    unsigned long row = 0, col = 0;
+    wxString cell;
+    for (wxUniChar ch : text) {
+        if (row == rows)
+            break; // the last line, without its line end, makes no row
+        if (ch != ',' && ch != '\n') {
+            cell += ch;
+            continue;
         }
+        if (words[row][col] != cell)
+            fail("a cell differs from the text");
+        cell.clear();
+        if (ch == ',') {
+            ++col;
+            continue;
+        }
+        while (++col < cols) {
+            if (!words[row][col].empty())
+                fail("a cell past the end of its line is not empty");
+        }
+        ++row;
+        col = 0;
     }
-    if (total > io.getFileString().length())
-        fail("the cells hold more text than the file");
+    if (row != rows)
+        fail("the table has more rows than the text");
 }
 
 } // namespace
