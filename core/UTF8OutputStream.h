@@ -12,6 +12,11 @@ public:
     // Writes the whole string, nothing added.
     void Write(const wxString& outputString);
 
+    // False once a string could not be converted or the stream refused
+    // bytes: the output is then incomplete.
+    bool IsOk() const { return !m_failed && m_stream->IsOk(); }
+
 private:
     wxOutputStream* m_stream;
+    bool m_failed = false;
 };
