@@ -23,7 +23,17 @@ void wxUTF8OutputStream::Write(const wxString& outputString)
         m_failed = true;
         return;
     }
-    m_stream->Write(bytes.data(), bytes.length());
-    if (m_stream->LastWrite() != bytes.length())
-        m_failed = true;
+    // A file may take only part of a write; what is left is offered again
+    // until the stream takes it or reports why it cannot.
+    const char* rest = bytes.data();
+    size_t left = bytes.length();
+    while (left > 0) {
+        const size_t taken = m_stream->Write(rest, left).LastWrite();
+        if (taken == 0) {
+            m_failed = true;
+            return;
+        }
+        rest += taken;
+        left -= taken;
+    }
 }
