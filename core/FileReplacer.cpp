@@ -5,11 +5,17 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <string>
+
 namespace {
 
 // How many names the temporary file may try before giving up; another
 // name is taken only when one already exists.
 constexpr int tempNameAttempts = 100;
+
+// Bytes collected before one write to the file: a row at a time would cost
+// a system call per row.
+constexpr size_t bufferSize = 1 << 16;
 
 wxString systemReason(int code)
 {
@@ -17,6 +23,47 @@ wxString systemReason(int code)
 }
 
 } // namespace
+
+// Collects what it is given and writes it to the file in large pieces.
+// Once the file refuses bytes the stream reports a write error and takes
+// nothing more.
+class FileReplacer::BufferedFileStream : public wxOutputStream {
+public:
+    explicit BufferedFileStream(wxFile& file) : file_(file) { buffer_.reserve(bufferSize); }
+
+    // Writes out what is collected; false when the file refused some of it.
+    bool flush()
+    {
+        const char* rest = buffer_.data();
+        size_t left = buffer_.size();
+        while (left > 0) {
+            const size_t written = file_.Write(rest, left);
+            if (written == 0) {
+                m_lasterror = wxSTREAM_WRITE_ERROR;
+                return false;
+            }
+            rest += written;
+            left -= written;
+        }
+        buffer_.clear();
+        return true;
+    }
+
+protected:
+    size_t OnSysWrite(const void* data, size_t size) override
+    {
+        if (buffer_.size() + size > bufferSize && !flush())
+            return 0;
+        buffer_.append(static_cast<const char*>(data), size);
+        if (buffer_.size() >= bufferSize && !flush())
+            return 0;
+        return size;
+    }
+
+private:
+    wxFile& file_;
+    std::string buffer_;
+};
 
 FileReplacer::FileReplacer(const wxString& target)
 {
@@ -47,7 +94,7 @@ FileReplacer::FileReplacer(const wxString& target)
         // symbolic link included.
         if (file_.Create(candidate, false, wxS_DEFAULT)) {
             tempPath_ = candidate;
-            stream_ = std::make_unique<wxFileOutputStream>(file_);
+            stream_ = std::make_unique<BufferedFileStream>(file_);
             return;
         }
         const int code = file_.GetLastError();
@@ -80,6 +127,11 @@ bool FileReplacer::failWithSystemError()
                                                        : static_cast<int>(wxSysErrorCode())));
 }
 
+wxOutputStream& FileReplacer::stream()
+{
+    return *stream_;
+}
+
 bool FileReplacer::isOk()
 {
     if (!error_.empty() || !stream_)
@@ -96,6 +148,8 @@ bool FileReplacer::commit()
 {
     if (!isOk())
         return false;
+    if (!stream_->flush())
+        return isOk();
     if (!file_.Flush() || !file_.Close())
         return failWithSystemError();
 

@@ -8,7 +8,6 @@
 #include <wx/file.h>
 #include <wx/stream.h>
 #include <wx/string.h>
-#include <wx/wfstream.h>
 
 class FileReplacer {
 public:
@@ -26,7 +25,7 @@ public:
     bool isOk();
 
     // Where the contents go; valid while this object lives.
-    wxOutputStream& stream() { return *stream_; }
+    wxOutputStream& stream();
 
     // Writes the temporary file through to the disk and renames it over the
     // target, which takes the old file's permissions.
@@ -36,13 +35,15 @@ public:
     const wxString& error() const { return error_; }
 
 private:
+    class BufferedFileStream;
+
     bool fail(const wxString& reason);
     bool failWithSystemError();
 
     wxString target_;
     wxString tempPath_;
     wxFile file_;
-    std::unique_ptr<wxFileOutputStream> stream_;
+    std::unique_ptr<BufferedFileStream> stream_;
     bool committed_ = false;
     wxString error_;
 };

@@ -34,11 +34,10 @@ wxString PelvarSave::lineOf(int row) const
 {
     // Empty cells after the first are left out together with their comma.
     wxString line;
-    const wxString* cells = arr[row];
     for (int c = 0; c < columns; ++c) {
-        if (!cells[c].empty())
-            line += cells[c];
-        if (c + 1 < columns && !cells[c + 1].empty())
+        if (!arr[row][c].empty())
+            line += arr[row][c];
+        if (c + 1 < columns && !arr[row][c + 1].empty())
             line += ',';
     }
     line += Platform::lineEnd();

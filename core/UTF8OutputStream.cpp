@@ -2,7 +2,8 @@
 
 #include <wx/strconv.h>
 
-wxUTF8OutputStream::wxUTF8OutputStream(wxOutputStream* outStream, bool withBOM) : m_stream(outStream)
+wxUTF8OutputStream::wxUTF8OutputStream(wxOutputStream* outStream, bool withBOM)
+    : m_stream(outStream), m_conv("utf-8")
 {
     if (withBOM) {
         static const unsigned char mark[] = {0xEF, 0xBB, 0xBF};
@@ -15,8 +16,7 @@ void wxUTF8OutputStream::Write(const wxString& outputString)
 {
     if (outputString.empty())
         return;
-    wxCSConv utf8("utf-8");
-    const wxCharBuffer bytes = outputString.mb_str(utf8);
+    const wxCharBuffer bytes = outputString.mb_str(m_conv);
     // A string the converter rejects would otherwise vanish from the file
     // without a trace.
     if (bytes.length() == 0) {

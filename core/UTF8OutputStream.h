@@ -1,6 +1,7 @@
 // Writes strings as UTF-8 to an output stream that it does not own.
 #pragma once
 
+#include <wx/strconv.h>
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -18,5 +19,8 @@ public:
 
 private:
     wxOutputStream* m_stream;
+    // Made once per writer: looking up the character set by name for every
+    // string costs more than the conversion itself.
+    wxCSConv m_conv;
     bool m_failed = false;
 };

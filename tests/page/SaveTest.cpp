@@ -180,29 +180,32 @@ INSTANTIATE_TEST_SUITE_P(Targets, SaveFailure,
                              return std::string(info.param.name);
                          });
 
-// A write that fails halfway (here the process may not write files larger
-// than a few kilobytes) leaves the old file whole and no partial file behind.
+// A write that fails (here the process may not write files larger than a
+// few kilobytes), at the end or halfway, leaves the old file whole and no
+// partial file behind.
 TEST_F(SaveTest, FailedWriteLeavesTheOldFileWhole)
 {
-    const wxString path = dir.file("out.csv");
-    ASSERT_TRUE(writeBytes(path, "old content"));
-    Cells cells(2000, std::vector<wxString>{"a fairly long cell", "another"});
-    const StringTable table = tableOf(cells, 2);
+    for (const size_t rows : {1000, 20000}) {
+        LogCapture::instance().clear();
+        const wxString path = dir.file("out.csv");
+        ASSERT_TRUE(writeBytes(path, "old content"));
+        const StringTable table = tableOf(Cells(rows, std::vector<wxString>{"a fairly long cell", "another"}), 2);
 
-    struct rlimit saved;
-    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-    const bool saved_ok = save(path, table);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+        struct rlimit saved;
+        ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+        const bool written = save(path, table);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(saved_ok);
-    EXPECT_TRUE(LogCapture::instance().hasError({path, "too large"})) << LogCapture::instance().dump();
-    EXPECT_EQ("old content", readBytes(path));
-    EXPECT_EQ(std::vector<wxString>{"out.csv"}, namesIn(dir.path()));
+        EXPECT_FALSE(written) << rows << " rows";
+        EXPECT_TRUE(LogCapture::instance().hasError({path, "too large"})) << LogCapture::instance().dump();
+        EXPECT_EQ("old content", readBytes(path));
+        EXPECT_EQ(std::vector<wxString>{"out.csv"}, namesIn(dir.path()));
+    }
 }
 
 // Drops to an unprivileged user for its lifetime when running as root, so
