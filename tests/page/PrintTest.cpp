@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "Print.h"
 #include "StringTable.h"
+#include "TableOf.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,6 @@ const std::string closing = "</table>\n</center>\n</body>\n</html>\n";
 std::string cell(const std::string& face, const std::string& text)
 {
     return "<td align=\"left\" valign=\"center\"><font face=\"" + face + "\">" + text + "</font></td>\n";
-}
-
-StringTable tableOf(const std::vector<std::vector<wxString>>& cells, size_t columns)
-{
-    StringTable table(cells.size(), columns);
-    for (size_t r = 0; r < cells.size(); ++r)
-        for (size_t c = 0; c < columns; ++c)
-            table.rows()[r][c] = cells[r][c];
-    return table;
 }
 
 class PrintTest : public ::testing::Test {
@@ -68,7 +60,7 @@ TEST_F(PrintTest, OneRowIsTwelveLinesExactly)
 
 struct DocumentCase {
     const char* name;
-    std::vector<std::vector<wxString>> cells;
+    Cells cells;
     size_t columns;
     std::string body; // between the opening and the closing
 };

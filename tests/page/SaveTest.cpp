@@ -2,6 +2,7 @@
 #include "Platform.h"
 #include "Save.h"
 #include "StringTable.h"
+#include "TableOf.h"
 #include "TempDir.h"
 #include "UTF8OutputStream.h"
 
@@ -23,21 +24,10 @@
 
 namespace {
 
-using Cells = std::vector<std::vector<wxString>>;
-
 const std::string bom = "\xEF\xBB\xBF";
 // Written out here rather than asked of the platform header, so that a
 // wrong line end there fails these tests.
 const std::string eol = Platform::isWindows ? "\r\n" : "\n";
-
-StringTable tableOf(const Cells& cells, size_t columns)
-{
-    StringTable table(cells.size(), columns);
-    for (size_t r = 0; r < cells.size(); ++r)
-        for (size_t c = 0; c < columns && c < cells[r].size(); ++c)
-            table.rows()[r][c] = cells[r][c];
-    return table;
-}
 
 bool save(const wxString& path, const StringTable& table)
 {
