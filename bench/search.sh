@@ -2,7 +2,8 @@
 # Times a result page (reading a generated 1,000,000-row, 3-column word list
 # and searching column A, collation off and on) against gawk printing the
 # same rows, in a Release build of its own without sanitizers. Prints the
-# medians, the ratio ours/gawk with collation off, and peak memory.
+# medians (for the page also split into reading the file and searching it),
+# the ratio ours/gawk with collation off, and peak memory.
 # Optional arguments: ROWS (default 1000000) and RUNS (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,21 +45,24 @@ time_ours() {
     cat "$work/ours.out"
 }
 
-printf '\n%-28s %-14s %10s %10s %12s\n' "pattern" "program" "median s" "matches" "peak MiB"
+printf '\n%-24s %-16s %9s %9s %9s %9s %9s\n' "pattern" "program" "median s" "read s" "search s" "matches" "peak MiB"
 for pattern in 'ssa$' '^[st][aeiouyäö]+[kl]'; do
     gawk_runs=$(time_gawk "$pattern")
     gawk_s=$(cut -d' ' -f1 <<<"$gawk_runs" | median)
     gawk_mem=$(cut -d' ' -f2 <<<"$gawk_runs" | sort -n | tail -n 1)
     gawk_matches=$(cut -d' ' -f3 <<<"$gawk_runs" | head -n 1)
-    printf '%-28s %-14s %10.3f %10d %12.1f\n' "$pattern" "gawk" "$gawk_s" "$gawk_matches" "$(echo "$gawk_mem / 1024" | bc -l)"
+    printf '%-24s %-16s %9.3f %9s %9s %9d %9.1f\n' "$pattern" "gawk" "$gawk_s" "" "" "$gawk_matches" "$(echo "$gawk_mem / 1024" | bc -l)"
 
     for mode in off on; do
         if [ "$mode" = on ]; then collation="$work/collation.txt"; else collation=-; fi
         out=$(time_ours "$pattern" "$collation")
         ours_s=$(grep '^run ' <<<"$out" | cut -d' ' -f2 | median)
         ours_matches=$(grep '^run ' <<<"$out" | cut -d' ' -f3 | head -n 1)
+        read_s=$(grep '^run ' <<<"$out" | cut -d' ' -f4 | median)
+        search_s=$(grep '^run ' <<<"$out" | cut -d' ' -f5 | median)
         ours_mem=$(grep '^peak_kib ' <<<"$out" | cut -d' ' -f2)
-        printf '%-28s %-14s %10.3f %10d %12.1f\n' "$pattern" "page, coll. $mode" "$ours_s" "$ours_matches" "$(echo "$ours_mem / 1024" | bc -l)"
+        printf '%-24s %-16s %9.3f %9.3f %9.3f %9d %9.1f\n' "$pattern" "page, coll. $mode" "$ours_s" "$read_s" "$search_s" \
+            "$ours_matches" "$(echo "$ours_mem / 1024" | bc -l)"
         if [ "$ours_matches" != "$gawk_matches" ]; then
             echo "MISMATCH: the page found $ours_matches rows, gawk $gawk_matches" >&2
             exit 1
@@ -67,5 +71,5 @@ for pattern in 'ssa$' '^[st][aeiouyäö]+[kl]'; do
             off_s=$ours_s
         fi
     done
-    printf '%-28s ratio ours/gawk, collation off: %.2f\n' "$pattern" "$(echo "$off_s / $gawk_s" | bc -l)"
+    printf '%-24s ratio ours/gawk, collation off: %.2f\n' "$pattern" "$(echo "$off_s / $gawk_s" | bc -l)"
 done
