@@ -1,8 +1,64 @@
 #include "Print.h"
 
+#include <wx/cmndata.h>
+
 PelvarPrint::PelvarPrint(const wxString& string, wxFrame* parent)
     : wxHtmlEasyPrinting(string, parent), rows(0), columns(0), arr(nullptr), useFontFace("Doulos SIL")
 {
 }
 
 PelvarPrint::~PelvarPrint() = default;
+
+void PelvarPrint::setFont(wxString fontFaceName)
+{
+    useFontFace = fontFaceName;
+}
+
+void PelvarPrint::setRows(int r)
+{
+    rows = r;
+}
+
+void PelvarPrint::setColumns(int c)
+{
+    columns = c;
+}
+
+void PelvarPrint::setArray(wxString** a)
+{
+    arr = a;
+}
+
+wxString PelvarPrint::buildDocument() const
+{
+    const wxString font = "<font face=\"" + useFontFace + "\">";
+    wxString html = "<html>\n<body>\n<center>\n<table border=0 width=\"100%\">\n";
+    if (arr) {
+        for (int r = 0; r < rows; ++r) {
+            html += "<tr>\n";
+            for (int c = 0; c < columns; ++c) {
+                html += "<td align=\"left\" valign=\"center\">";
+                html += font;
+                html += arr[r][c];
+                html += "</font></td>\n";
+            }
+            html += "</tr>\n";
+        }
+    }
+    html += "</table>\n</center>\n</body>\n</html>\n";
+    return html;
+}
+
+void PelvarPrint::printFile()
+{
+    // A cancelled or failed print leaves no trace here; the printing
+    // classes report their own errors.
+    PrintText(buildDocument(), wxEmptyString);
+}
+
+void PelvarPrint::printSetup()
+{
+    // The dialog always opens on A4, whatever an earlier set-up chose.
+    GetPrintData()->SetPaperId(wxPAPER_A4);
+    PageSetup();
+}

@@ -15,7 +15,13 @@ public:
     void setColumns(int c);
     void setArray(wxString** a); // borrowed until printFile returns
 
+    // The HTML document that printFile prints: one table row per row, every
+    // cell in the font face. Cells go in as they are, so HTML in them
+    // is rendered.
+    wxString buildDocument() const;
+
     void printFile();
+    // Opens the page set-up dialog on A4.
     void printSetup();
 
 private:

@@ -19,6 +19,9 @@ public:
     bool saveFile();
 
 private:
+    // The text of one row, line end included.
+    wxString lineOf(int row) const;
+
     int rows;
     int columns;
     wxString** arr;

@@ -1,13 +1,223 @@
 #include "Search.h"
 
+#include <algorithm>
+
+#include <wx/filefn.h>
+
 bool Search::collationOn = false;
 
-Search::Search(ResultNotebook* parent, int, const wxPoint& pos, const wxSize& size)
-    : wxPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
+namespace {
+
+// A page is made with room for this many files, and every match list starts
+// with, and grows by, this many slots.
+constexpr int initialFiles = 100;
+constexpr int matchSlotStep = 100;
+
+} // namespace
+
+void fileRep::growMatches(int extra)
 {
+    // resize() reallocates geometrically underneath, so a list that grows
+    // by 100 slots at a time still costs amortised constant time per match.
+    matchSlots.resize(static_cast<size_t>(matchedSize) + static_cast<size_t>(extra));
+    matchedRows = matchSlots.data();
+    matchedSize += extra;
+}
+
+Search::Search(ResultNotebook* parent, int, const wxPoint& pos, const wxSize& size)
+    : wxPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
+      targetCol(0),
+      rows(0),
+      cols(0),
+      resultArrayCounter(0),
+      arrayIndex(0),
+      Arrays(initialFiles),
+      fileObjects(initialFiles),
+      fileObjIndex(0),
+      cellIndex(0),
+      highestNumberOfCols(0),
+      numberOfFiles(0),
+      searchCol(0)
+{
+    for (fileRep& entry : Arrays)
+        entry.growMatches(matchSlotStep);
 }
 
 Search::~Search() = default;
+
+void Search::setRegex(wxString str)
+{
+    // A pattern that does not compile is logged by wxRegEx itself and then
+    // matches nothing.
+    regex = std::make_unique<wxRegEx>(str, 0);
+}
+
+void Search::openFile(wxString* fNames, int len)
+{
+    numberOfFiles = std::max(len, 0);
+    for (int i = 0; i < numberOfFiles; ++i) {
+        // Past the first 100 files the page makes room instead of writing
+        // past its entries.
+        if (arrayIndex >= static_cast<int>(Arrays.size())) {
+            Arrays.emplace_back();
+            Arrays.back().growMatches(matchSlotStep);
+        }
+        if (fileObjIndex >= static_cast<int>(fileObjects.size()))
+            fileObjects.emplace_back();
+
+        auto io = std::make_unique<PelvarIO>();
+        io->setFileName(fNames[i]);
+        fileRep& entry = Arrays[arrayIndex];
+        entry.array = io->fileOpener();
+        entry.name = fNames[i];
+        entry.numOfRows = io->getNumbOfRows();
+        entry.numOfCols = io->getNumbOfCols();
+        fileObjects[fileObjIndex] = std::move(io);
+        ++fileObjIndex;
+        ++arrayIndex;
+    }
+    findHighestNumberOfCols();
+}
+
+void Search::findHighestNumberOfCols()
+{
+    highestNumberOfCols = 0;
+    for (int i = 0; i < arrayIndex; ++i)
+        highestNumberOfCols = std::max(highestNumberOfCols, static_cast<unsigned int>(Arrays[i].numOfCols));
+}
+
+void Search::setCollationPath(wxString path)
+{
+    collPath = path;
+}
+
+void Search::setIgnorePath(wxString path)
+{
+    ignorePath = path;
+}
+
+void Search::seek(int searchColumn)
+{
+    searchCol = searchColumn;
+    // Testing cells against a pattern that failed to compile would raise a
+    // toolkit assertion for every row; such a pattern matches nothing.
+    const bool usable = regex && regex->IsValid();
+    if (usable && searchColumn >= 0 && static_cast<unsigned int>(searchColumn) < highestNumberOfCols) {
+        const auto column = static_cast<unsigned long>(searchColumn);
+        for (int i = 0; i < arrayIndex; ++i) {
+            const fileRep& entry = Arrays[i];
+            if (column >= entry.numOfCols)
+                continue;
+            for (unsigned long j = 0; j < entry.numOfRows; ++j) {
+                if (regex->Matches(entry.array[j][column], 0))
+                    appendResult(static_cast<int>(j), i);
+            }
+        }
+    }
+    collectSearchResults();
+}
+
+bool Search::isFilledEntry(int arrayNum) const
+{
+    return arrayNum >= 0 && arrayNum < arrayIndex;
+}
+
+void Search::appendResult(int number, int arrayNum)
+{
+    wxCHECK_RET(isFilledEntry(arrayNum), "no such file on this page");
+    fileRep& entry = Arrays[arrayNum];
+    entry.matchedRows[entry.resultArrayCounter] = number;
+    if (entry.resultArrayCounter == entry.matchedSize - 1)
+        entry.growMatches(matchSlotStep);
+    ++entry.resultArrayCounter;
+    ++resultArrayCounter;
+}
+
+void Search::biggerResultArray(int arrayNum)
+{
+    wxCHECK_RET(arrayNum >= 0 && arrayNum < static_cast<int>(Arrays.size()), "no such file on this page");
+    Arrays[arrayNum].growMatches(matchSlotStep);
+}
+
+const fileRep* Search::lastEntryNamed(const wxString& filename) const
+{
+    for (int i = arrayIndex - 1; i >= 0; --i) {
+        if (Arrays[i].name == filename)
+            return &Arrays[i];
+    }
+    return nullptr;
+}
+
+wxString Search::getWord(unsigned int row, unsigned int col, wxString filename)
+{
+    const fileRep* entry = lastEntryNamed(filename);
+    // The column is checked too: an entry read later from the same path may
+    // be narrower if the file changed between the two reads.
+    if (!entry || row >= entry->numOfRows || col >= entry->numOfCols)
+        return wxString();
+    return entry->array[row][col];
+}
+
+void Search::collectSearchResults()
+{
+    collationObj.reset();
+    results.reset(static_cast<size_t>(resultArrayCounter), highestNumberOfCols);
+    cellIndex = 0;
+    wxString** table = results.rows();
+    const int files = std::min(numberOfFiles, arrayIndex);
+    for (int i = 0; i < files; ++i) {
+        const fileRep& entry = Arrays[i];
+        // Every cell of this file comes from the entry getWord would pick;
+        // finding it once per file instead of once per cell.
+        const fileRep* source = lastEntryNamed(entry.name);
+        for (int j = 0; j < entry.resultArrayCounter && cellIndex < resultArrayCounter; ++j) {
+            const auto r = static_cast<unsigned long>(entry.matchedRows[j]);
+            if (r < source->numOfRows) {
+                const unsigned long width = std::min(entry.numOfCols, source->numOfCols);
+                for (unsigned long k = 0; k < width; ++k)
+                    table[cellIndex][k] = source->array[r][k];
+            }
+            ++cellIndex;
+        }
+    }
+
+    if (collationOn && !collPath.empty() && wxFileExists(collPath)) {
+        collationObj = std::make_unique<PelvarCollation>(table, resultArrayCounter);
+        collationObj->parseCollationFile(collPath);
+        collationObj->sortArray(table, resultArrayCounter, searchCol);
+    }
+}
+
+int Search::getNumberOfResults()
+{
+    return resultArrayCounter;
+}
+
+unsigned long Search::getNumberOfColumns()
+{
+    return highestNumberOfCols;
+}
+
+wxString Search::getMatchRow(int row, int col)
+{
+    if (row < 0 || static_cast<size_t>(row) >= results.rowCount() || col < 0
+        || static_cast<size_t>(col) >= results.columnCount())
+        return wxString();
+    // The switch is read at every call, not remembered from the search.
+    if (collationOn && collationObj)
+        return collationObj->getSortedPointer()[row][col];
+    return results.rows()[row][col];
+}
+
+unsigned long Search::getFileArrayLength(int ind)
+{
+    return isFilledEntry(ind) ? Arrays[ind].numOfRows : 0;
+}
+
+wxString** Search::getWholeFile(int index)
+{
+    return isFilledEntry(index) ? Arrays[index].array : nullptr;
+}
 
 void Search::setCollation(bool coll)
 {
@@ -17,4 +227,41 @@ void Search::setCollation(bool coll)
 bool Search::getCollation()
 {
     return collationOn;
+}
+
+void Search::setTargetCol(int number)
+{
+    targetCol = number;
+}
+
+void Search::setRows(unsigned long number)
+{
+    rows = number;
+}
+
+void Search::setCols(unsigned long number)
+{
+    cols = number;
+}
+
+unsigned long Search::getNumberOfRows()
+{
+    return rows;
+}
+
+int Search::resultArrayLength(int arrayNum)
+{
+    return isFilledEntry(arrayNum) ? Arrays[arrayNum].resultArrayCounter : 0;
+}
+
+int Search::getMatch(int arrayNum, int ind)
+{
+    if (!isFilledEntry(arrayNum) || ind < 0 || ind >= Arrays[arrayNum].resultArrayCounter)
+        return -1;
+    return Arrays[arrayNum].matchedRows[ind];
+}
+
+wxString Search::getCollationPath()
+{
+    return collPath;
 }

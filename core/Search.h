@@ -19,6 +19,13 @@
 struct fileRep {
     fileRep() : name(wxEmptyString) {}
 
+    // matchedRows points into storage this entry owns, so a copy would
+    // share it; entries move instead.
+    fileRep(const fileRep&) = delete;
+    fileRep& operator=(const fileRep&) = delete;
+    fileRep(fileRep&&) = default;
+    fileRep& operator=(fileRep&&) = default;
+
     wxString name;            // the file's path, as openFile received it
     wxString** array = nullptr; // the file's table, owned by its PelvarIO
     unsigned long numOfRows = 0;
@@ -26,6 +33,12 @@ struct fileRep {
     int* matchedRows = nullptr; // the matching rows' numbers, ascending
     int resultArrayCounter = 0; // the file's match count
     int matchedSize = 0;        // slots in matchedRows
+
+    // Gives the match list matchedSize + extra slots, keeping its contents.
+    void growMatches(int extra);
+
+private:
+    std::vector<int> matchSlots;
 };
 
 class Search : public wxPanel {
@@ -64,6 +77,27 @@ public:
 
 private:
     void findHighestNumberOfCols();
+    // The filled entry that getWord reads for this path, or null.
+    const fileRep* lastEntryNamed(const wxString& filename) const;
+    bool isFilledEntry(int arrayNum) const;
 
+    std::unique_ptr<wxRegEx> regex;
+    int targetCol;
+    unsigned long rows;
+    unsigned long cols;
+    int resultArrayCounter;
+    int arrayIndex;
+    // 100 entries from the start; more when a page is given more files.
+    std::vector<fileRep> Arrays;
+    std::vector<std::unique_ptr<PelvarIO>> fileObjects;
+    int fileObjIndex;
+    StringTable results;
+    int cellIndex;
     static bool collationOn;
+    std::unique_ptr<PelvarCollation> collationObj;
+    wxString collPath;
+    wxString ignorePath;
+    unsigned int highestNumberOfCols;
+    int numberOfFiles;
+    int searchCol;
 };

@@ -1,0 +1,118 @@
+// Times a result page reading a word list and searching one column, with
+// the collation off or on, and generates the word list it reads.
+//
+//   search_bench generate PATH ROWS
+//   search_bench run PATH PATTERN COLUMN COLLATION|- RUNS
+//
+// "run" prints one line per run ("run SECONDS MATCHES READING SEARCHING",
+// the last two the time spent in openFile and in seek) and then
+// "peak_kib N", the process's peak resident memory.
+#include "Platform.h"
+#include "Search.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <sys/resource.h>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// A reproducible list of Finnish-like words: column A a word with a case
+// ending, B another word, C a number. About one row in eight ends in "ssa".
+int generate(const char* path, long rows)
+{
+    static const char* const syllables[] = {"ka", "ta", "lo", "mi", "su", "ke", "va", "ri", "no", "py",
+                                            "s\xC3\xA4", "t\xC3\xB6", "h\xC3\xA4", "ky", "ju", "pe"};
+    static const char* const endings[] = {"ssa", "lla", "sta", "lle", "n", "t", "ssa", "\xC3\xA4",
+                                          "ksi", "na", "tta", "lta", "st\xC3\xA4", "ss\xC3\xA4", "a", "i"};
+    unsigned long state = 20240521;
+    auto next = [&state](unsigned long n) {
+        state = state * 6364136223846793005UL + 1442695040888963407UL;
+        return (state >> 33) % n;
+    };
+    auto word = [&](std::string& out) {
+        const unsigned long length = 2 + next(3);
+        for (unsigned long i = 0; i < length; ++i)
+            out += syllables[next(16)];
+    };
+
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << "\xEF\xBB\xBF";
+    std::string line;
+    for (long r = 0; r < rows; ++r) {
+        line.clear();
+        word(line);
+        line += endings[next(16)];
+        line += ',';
+        word(line);
+        line += ',';
+        line += std::to_string(next(100000));
+        line += '\n';
+        file << line;
+    }
+    return file ? 0 : 1;
+}
+
+int run(const char* path, const char* pattern, int column, const char* collation, int runs)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "search benchmark");
+    auto* notebook = new ResultNotebook(frame, wxID_ANY);
+    const bool collationOn = std::strcmp(collation, "-") != 0;
+    Search::setCollation(collationOn);
+
+    for (int i = 0; i < runs; ++i) {
+        wxString paths[] = {wxString::FromUTF8(path)};
+        const auto start = std::chrono::steady_clock::now();
+        auto* page = new Search(notebook, -1, wxDefaultPosition, wxDefaultSize);
+        page->setRegex(wxString::FromUTF8(pattern));
+        page->openFile(paths, 1);
+        const auto read = std::chrono::steady_clock::now();
+        page->setCollationPath(collationOn ? wxString::FromUTF8(collation) : wxString());
+        page->seek(column);
+        const auto end = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        const double reading = std::chrono::duration<double>(read - start).count();
+        std::printf("run %.3f %d %.3f %.3f\n", seconds, page->getNumberOfResults(), reading, seconds - reading);
+        std::fflush(stdout);
+        delete page;
+    }
+    delete frame;
+
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak_kib %ld\n", usage.ru_maxrss);
+    return 0;
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "generate") == 0)
+        return generate(argv[2], std::atol(argv[3]));
+    if (argc != 7 || std::strcmp(argv[1], "run") != 0) {
+        std::fprintf(stderr, "usage: %s generate PATH ROWS | run PATH PATTERN COLUMN COLLATION|- RUNS\n", argv[0]);
+        return 2;
+    }
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        return 2;
+    const int rc = run(argv[2], argv[3], std::atoi(argv[4]), argv[5], std::atoi(argv[6]));
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return rc;
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Times a result page (reading a generated 1,000,000-row, 3-column word list
+# and searching column A, collation off and on) against gawk printing the
+# same rows, in a Release build of its own without sanitizers. Prints the
+# medians (for the page also split into reading the file and searching it),
+# the ratio ours/gawk with collation off, and peak memory.
+# Optional arguments: ROWS (default 1000000) and RUNS (default 5).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rows=${1:-1000000}
+runs=${2:-5}
+
+scripts/setup.sh bench
+build=build/bench-search
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROM_SANITIZE=OFF \
+    -DKESTROM_TESTS=OFF -DKESTROM_BENCH=ON >/dev/null
+cmake --build "$build" --target search_bench -j 3 >/dev/null
+bench="$build/bench/search_bench"
+
+work=$(mktemp -d /tmp/kestrom-search-bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+list="$work/list.txt"
+"$bench" generate "$list" "$rows"
+# A Finnish alphabet as upper/lower pairs.
+printf '\xEF\xBB\xBFAaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz\xC3\x85\xC3\xA5\xC3\x84\xC3\xA4\xC3\x96\xC3\xB6\n' >"$work/collation.txt"
+echo "word list: $rows rows, $(du -m "$list" | cut -f1) MB; $runs runs each"
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# gawk: one run a line of "seconds peak_kib matches".
+time_gawk() {
+    local pattern=$1
+    for _ in $(seq "$runs"); do
+        local start end
+        start=$(date +%s.%N)
+        /usr/bin/time -f "%M" -o "$work/gawk.mem" env LC_ALL=C.UTF-8 gawk -F, -v re="$pattern" '$1 ~ re' "$list" >"$work/gawk.out"
+        end=$(date +%s.%N)
+        echo "$(echo "$end - $start" | bc -l) $(cat "$work/gawk.mem") $(wc -l <"$work/gawk.out")"
+    done
+}
+
+# Ours: the page in its own process on a display of its own.
+time_ours() {
+    tests/support/with-display.sh "$bench" run "$list" "$1" 0 "$2" "$runs" >"$work/ours.out"
+    cat "$work/ours.out"
+}
+
+printf '\n%-24s %-16s %9s %9s %9s %9s %9s\n' "pattern" "program" "median s" "read s" "search s" "matches" "peak MiB"
+for pattern in 'ssa$' '^[st][aeiouyäö]+[kl]'; do
+    gawk_runs=$(time_gawk "$pattern")
+    gawk_s=$(cut -d' ' -f1 <<<"$gawk_runs" | median)
+    gawk_mem=$(cut -d' ' -f2 <<<"$gawk_runs" | sort -n | tail -n 1)
+    gawk_matches=$(cut -d' ' -f3 <<<"$gawk_runs" | head -n 1)
+    printf '%-24s %-16s %9.3f %9s %9s %9d %9.1f\n' "$pattern" "gawk" "$gawk_s" "" "" "$gawk_matches" "$(echo "$gawk_mem / 1024" | bc -l)"
+
+    for mode in off on; do
+        if [ "$mode" = on ]; then collation="$work/collation.txt"; else collation=-; fi
+        out=$(time_ours "$pattern" "$collation")
+        ours_s=$(grep '^run ' <<<"$out" | cut -d' ' -f2 | median)
+        ours_matches=$(grep '^run ' <<<"$out" | cut -d' ' -f3 | head -n 1)
+        read_s=$(grep '^run ' <<<"$out" | cut -d' ' -f4 | median)
+        search_s=$(grep '^run ' <<<"$out" | cut -d' ' -f5 | median)
+        ours_mem=$(grep '^peak_kib ' <<<"$out" | cut -d' ' -f2)
+        printf '%-24s %-16s %9.3f %9.3f %9.3f %9d %9.1f\n' "$pattern" "page, coll. $mode" "$ours_s" "$read_s" "$search_s" \
+            "$ours_matches" "$(echo "$ours_mem / 1024" | bc -l)"
+        if [ "$ours_matches" != "$gawk_matches" ]; then
+            echo "MISMATCH: the page found $ours_matches rows, gawk $gawk_matches" >&2
+            exit 1
+        fi
+        if [ "$mode" = off ]; then
+            off_s=$ours_s
+        fi
+    done
+    printf '%-24s ratio ours/gawk, collation off: %.2f\n' "$pattern" "$(echo "$off_s / $gawk_s" | bc -l)"
+done

@@ -1,0 +1,75 @@
+#include "Save.h"
+
+#include "FileReplacer.h"
+#include "Platform.h"
+#include "UTF8OutputStream.h"
+
+#include <wx/log.h>
+
+PelvarSave::PelvarSave() : rows(0), columns(0), arr(nullptr)
+{
+}
+
+void PelvarSave::setRows(int r)
+{
+    rows = r;
+}
+
+void PelvarSave::setColumns(int c)
+{
+    columns = c;
+}
+
+void PelvarSave::setArray(wxString** a)
+{
+    arr = a;
+}
+
+void PelvarSave::setFilePath(wxString p)
+{
+    filePath = p;
+}
+
+wxString PelvarSave::lineOf(int row) const
+{
+    // Empty cells after the first are left out together with their comma.
+    wxString line;
+    for (int c = 0; c < columns; ++c) {
+        if (!arr[row][c].empty())
+            line += arr[row][c];
+        if (c + 1 < columns && !arr[row][c + 1].empty())
+            line += ',';
+    }
+    line += Platform::lineEnd();
+    return line;
+}
+
+bool PelvarSave::saveFile()
+{
+    wxCHECK_MSG(arr || rows <= 0 || columns <= 0, false, "no table to save");
+
+    wxString reason;
+    {
+        // The toolkit's own messages about the steps are held back: one
+        // message below names the file and the reason.
+        wxLogNull quiet;
+        FileReplacer file(filePath);
+        if (file.isOk()) {
+            wxUTF8OutputStream out(&file.stream(), true);
+            for (int i = 0; i < rows && out.IsOk(); ++i)
+                out.Write(lineOf(i));
+            if (out.IsOk()) {
+                if (file.commit())
+                    return true;
+            } else if (file.isOk()) {
+                // The stream took every byte it was given, so a string
+                // failed to convert.
+                reason = "a cell holds text that cannot be written as UTF-8";
+            }
+        }
+        if (reason.empty())
+            reason = file.error();
+    }
+    wxLogError("Could not save the results to \"%s\": %s.", filePath, reason);
+    return false;
+}

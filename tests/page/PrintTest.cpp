@@ -1,0 +1,160 @@
+#include "GuiTest.h"
+#include "LogCapture.h"
+#include "Print.h"
+#include "StringTable.h"
+#include "TableOf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/cmndata.h>
+#include <wx/gtk/print.h>
+
+namespace {
+
+const std::string opening = "<html>\n<body>\n<center>\n<table border=0 width=\"100%\">\n";
+const std::string closing = "</table>\n</center>\n</body>\n</html>\n";
+
+std::string cell(const std::string& face, const std::string& text)
+{
+    return "<td align=\"left\" valign=\"center\"><font face=\"" + face + "\">" + text + "</font></td>\n";
+}
+
+class PrintTest : public ::testing::Test {
+protected:
+    void SetUp() override { LogCapture::instance().clear(); }
+
+    std::string documentFor(const StringTable& table)
+    {
+        printer.setRows(static_cast<int>(table.rowCount()));
+        printer.setColumns(static_cast<int>(table.columnCount()));
+        printer.setArray(table.rows());
+        return printer.buildDocument().utf8_string();
+    }
+
+    // As the main window makes its one printer: no name, no parent.
+    PelvarPrint printer{wxEmptyString, nullptr};
+};
+
+// ---- The document ------------------------------------------------------------
+
+TEST_F(PrintTest, OneRowIsTwelveLinesExactly)
+{
+    const StringTable table = tableOf({{"a", "b"}}, 2);
+    const std::string expected = "<html>\n"
+                                 "<body>\n"
+                                 "<center>\n"
+                                 "<table border=0 width=\"100%\">\n"
+                                 "<tr>\n"
+                                 "<td align=\"left\" valign=\"center\"><font face=\"Doulos SIL\">a</font></td>\n"
+                                 "<td align=\"left\" valign=\"center\"><font face=\"Doulos SIL\">b</font></td>\n"
+                                 "</tr>\n"
+                                 "</table>\n"
+                                 "</center>\n"
+                                 "</body>\n"
+                                 "</html>\n";
+    EXPECT_EQ(expected, documentFor(table));
+}
+
+struct DocumentCase {
+    const char* name;
+    Cells cells;
+    size_t columns;
+    std::string body; // between the opening and the closing
+};
+
+class PrintDocument : public PrintTest, public ::testing::WithParamInterface<DocumentCase> {};
+
+// Every row has a cell element for every column, empty cells included, and
+// cell text goes in unescaped, so HTML in a cell is rendered as HTML.
+TEST_P(PrintDocument, HasOneCellElementPerColumn)
+{
+    EXPECT_EQ(opening + GetParam().body + closing, documentFor(tableOf(GetParam().cells, GetParam().columns)));
+}
+
+const std::string doulos = "Doulos SIL";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PrintDocument,
+    ::testing::Values(
+        DocumentCase{"noRows", {}, 2, ""},
+        DocumentCase{"emptyCell", {{"", "b"}}, 2, "<tr>\n" + cell(doulos, "") + cell(doulos, "b") + "</tr>\n"},
+        DocumentCase{"oneColumn", {{"x"}, {"y"}}, 1,
+                     "<tr>\n" + cell(doulos, "x") + "</tr>\n<tr>\n" + cell(doulos, "y") + "</tr>\n"},
+        DocumentCase{"sixColumns", {{"1", "2", "3", "4", "5", "6"}}, 6,
+                     "<tr>\n" + cell(doulos, "1") + cell(doulos, "2") + cell(doulos, "3") + cell(doulos, "4")
+                         + cell(doulos, "5") + cell(doulos, "6") + "</tr>\n"},
+        DocumentCase{"htmlInCell", {{"<b>bold</b> & more"}}, 1,
+                     "<tr>\n" + cell(doulos, "<b>bold</b> & more") + "</tr>\n"},
+        DocumentCase{"nonAscii", {{wxString(L"p\u00e4\u00e4")}}, 1,
+                     "<tr>\n" + cell(doulos, "p\xC3\xA4\xC3\xA4") + "</tr>\n"}),
+    [](const ::testing::TestParamInfo<DocumentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrintTest, AnotherFaceGoesOnEveryCell)
+{
+    printer.setFont("Charis SIL");
+    const StringTable table = tableOf({{"a", "b"}, {"c", "d"}}, 2);
+    EXPECT_EQ(opening + "<tr>\n" + cell("Charis SIL", "a") + cell("Charis SIL", "b") + "</tr>\n<tr>\n"
+                  + cell("Charis SIL", "c") + cell("Charis SIL", "d") + "</tr>\n" + closing,
+              documentFor(table));
+}
+
+// ---- Printing and page set-up ------------------------------------------------
+
+// The print dialog, answered with cancel: nothing is printed.
+class ExpectPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, ExpectPrintDialog> {
+protected:
+    int OnInvoked(wxGtkPrintDialog*) const override { return wxID_CANCEL; }
+    wxString GetDefaultDescription() const override { return "print dialog"; }
+};
+
+// The page set-up dialog: checks the paper it opens on, then, when given,
+// chooses another and confirms, or cancels.
+class ExpectPageSetup : public wxExpectModalBase<wxGtkPageSetupDialog, ExpectPageSetup> {
+public:
+    ExpectPageSetup(wxPaperSize opensOn, wxPaperSize choose = wxPAPER_NONE) : opensOn_(opensOn), choose_(choose) {}
+
+protected:
+    int OnInvoked(wxGtkPageSetupDialog* dlg) const override
+    {
+        wxPrintData& data = dlg->GetPageSetupDialogData().GetPrintData();
+        EXPECT_EQ(opensOn_, data.GetPaperId());
+        if (choose_ == wxPAPER_NONE)
+            return wxID_CANCEL;
+        data.SetPaperId(choose_);
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "page set-up dialog"; }
+
+private:
+    wxPaperSize opensOn_;
+    wxPaperSize choose_;
+};
+
+TEST_F(PrintTest, PrintFileShowsThePrintDialog)
+{
+    const StringTable table = tableOf({{"a"}}, 1);
+    printer.setRows(1);
+    printer.setColumns(1);
+    printer.setArray(table.rows());
+    wxTEST_DIALOG(printer.printFile(), ExpectPrintDialog());
+    EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
+}
+
+// Set-up always opens on A4: after Letter was chosen, and after a cancelled
+// set-up, which leaves A4 for the following prints.
+TEST_F(PrintTest, PageSetupOpensOnA4)
+{
+    wxTEST_DIALOG(printer.printSetup(), ExpectPageSetup(wxPAPER_A4, wxPAPER_LETTER));
+    EXPECT_EQ(wxPAPER_LETTER, printer.GetPrintData()->GetPaperId());
+
+    wxTEST_DIALOG(printer.printSetup(), ExpectPageSetup(wxPAPER_A4));
+    EXPECT_EQ(wxPAPER_A4, printer.GetPrintData()->GetPaperId());
+
+    wxTEST_DIALOG(printer.printSetup(), ExpectPageSetup(wxPAPER_A4, wxPAPER_A5));
+    EXPECT_EQ(wxPAPER_A5, printer.GetPrintData()->GetPaperId());
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "PageFixture.h"
+
+#include <memory>
+
+namespace {
+
+// ---- Columns and widths ------------------------------------------------------
+
+struct ColumnCase {
+    int column;
+    Rows expected;
+};
+
+class SearchColumns : public PageTest, public ::testing::WithParamInterface<ColumnCase> {};
+
+// A 3-column and a 2-column list searched for "x" on one column: the first
+// file's rows come before the second's, each in row order, and the narrower
+// file's rows are padded to the page's width.
+TEST_P(SearchColumns, MatchesFileByFileOnTheTargetColumn)
+{
+    const wxString wide = wordList("wide.txt", "a1,x1,x2\nb1,y,x3\nc1,x,z\n");
+    const wxString narrow = wordList("narrow.txt", "d,x\ne,q\n");
+    Search* page = search({wide, narrow}, "x", GetParam().column);
+
+    EXPECT_EQ(3u, page->getNumberOfColumns());
+    EXPECT_EQ(GetParam().expected, resultsOf(*page));
+    EXPECT_EQ(static_cast<int>(GetParam().expected.size()), page->getNumberOfResults());
+    // Cells outside the result table read as empty instead of past it.
+    EXPECT_EQ("", page->getMatchRow(page->getNumberOfResults(), 0));
+    EXPECT_EQ("", page->getMatchRow(0, 3));
+    EXPECT_EQ("", page->getMatchRow(-1, -1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, SearchColumns,
+    ::testing::Values(ColumnCase{0, {}},
+                      ColumnCase{1, {{"a1", "x1", "x2"}, {"c1", "x", "z"}, {"d", "x", ""}}},
+                      ColumnCase{2, {{"a1", "x1", "x2"}, {"b1", "y", "x3"}}},
+                      ColumnCase{3, {}},
+                      ColumnCase{-1, {}}));
+
+// ---- Patterns ----------------------------------------------------------------
+
+struct PatternCase {
+    const wchar_t* pattern;
+    std::vector<std::string> expected;
+};
+
+class SearchPatterns : public PageTest, public ::testing::WithParamInterface<PatternCase> {};
+
+// A hit anywhere in the cell matches; ^ and $ stand for the cell's ends;
+// case counts; non-ASCII letters and character classes work.
+TEST_P(SearchPatterns, MatchTheWholeCellCaseSensitively)
+{
+    const wxString path = wordList("words.txt", u8(L"ab,1\nxaby,2\ncab,3\nA,4\nAb,5\naB,6\np\u00e4\u00e4,7\nty\u00f6,8\n"));
+    Search* page = search({path}, GetParam().pattern, 0);
+
+    std::vector<std::string> matched;
+    for (int r = 0; r < page->getNumberOfResults(); ++r)
+        matched.push_back(page->getMatchRow(r, 0).utf8_string());
+    EXPECT_EQ(GetParam().expected, matched) << "pattern " << wxString(GetParam().pattern).utf8_string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, SearchPatterns,
+    ::testing::Values(PatternCase{L"ab", {"ab", "xaby", "cab"}},
+                      PatternCase{L"^ab$", {"ab"}},
+                      PatternCase{L"^ab", {"ab"}},
+                      PatternCase{L"ab$", {"ab", "cab"}},
+                      PatternCase{L"a", {"ab", "xaby", "cab", "aB"}},
+                      PatternCase{L"^[A-Z]", {"A", "Ab"}},
+                      PatternCase{L"\u00e4$", {u8(L"p\u00e4\u00e4")}},
+                      PatternCase{L"[\u00e4\u00f6]", {u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}},
+                      PatternCase{L"^.{3}$", {"cab", u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}}));
+
+TEST_F(PageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
+{
+    const wxString path = wordList("words.txt", "(,1\nab,2\n");
+    Search* page = search({path}, "(", 0);
+
+    EXPECT_EQ(0, page->getNumberOfResults());
+    EXPECT_EQ(2u, page->getNumberOfColumns());
+    EXPECT_TRUE(LogCapture::instance().hasError({"("})) << LogCapture::instance().dump();
+}
+
+// ---- Match lists -------------------------------------------------------------
+
+class SearchMatchCount : public PageTest, public ::testing::WithParamInterface<int> {};
+
+// Every other row matches; counts around the 100-slot steps of the match
+// list must all be kept, in row order (the sanitizers catch a list that
+// does not grow in time).
+TEST_P(SearchMatchCount, KeepsEveryMatchInRowOrder)
+{
+    const int matches = GetParam();
+    std::string text;
+    for (int i = 0; i < matches; ++i)
+        text += "hit" + std::to_string(i) + ",no\nmiss,no\n";
+    Search* page = search({wordList("many.txt", text)}, "^hit", 0);
+
+    ASSERT_EQ(matches, page->getNumberOfResults());
+    ASSERT_EQ(matches, page->resultArrayLength(0));
+    for (int i = 0; i < matches; ++i) {
+        EXPECT_EQ(2 * i, page->getMatch(0, i));
+        EXPECT_EQ("hit" + std::to_string(i), page->getMatchRow(i, 0).utf8_string());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Growth, SearchMatchCount, ::testing::Values(99, 100, 101, 150, 200, 201, 250));
+
+TEST_F(PageTest, SamePathTwiceGivesItsRowsTwice)
+{
+    const wxString path = wordList("w.txt", "ka,1\nkb,2\nz,3\n");
+    const wxString other = wordList("o.txt", "kc,4\n");
+    Search* page = search({path, other, path}, "^k", 0);
+
+    EXPECT_EQ((Rows{{"ka", "1"}, {"kb", "2"}, {"kc", "4"}, {"ka", "1"}, {"kb", "2"}}), resultsOf(*page));
+    EXPECT_EQ(2, page->resultArrayLength(0));
+    EXPECT_EQ(2, page->resultArrayLength(2));
+}
+
+// More files than a page has entries for at first: every file is read and
+// searched, in the order given.
+TEST_F(PageTest, MoreThanOneHundredFiles)
+{
+    std::vector<wxString> paths;
+    Rows expected;
+    for (int i = 0; i < 130; ++i) {
+        const std::string word = "w" + std::to_string(i);
+        paths.push_back(wordList(wxString::Format("f%d.txt", i), word + ",x\nother,y\n"));
+        expected.push_back({word, "x"});
+    }
+    Search* page = search(paths, "^w", 0);
+
+    EXPECT_EQ(expected, resultsOf(*page));
+    EXPECT_EQ(2u, page->getFileArrayLength(0));
+    EXPECT_EQ(1, page->resultArrayLength(129));
+}
+
+// A missing file and one that is not UTF-8 take part with no rows; their
+// one column still counts for the width.
+TEST_F(PageTest, UnreadableFilesContributeNoRows)
+{
+    const wxString good = wordList("good.txt", "ab\n");
+    const wxString invalid = wordList("bad.txt", "a,b,c\n\xC3\x28,x\n");
+    const wxString missing = dir.file("missing.txt");
+    Search* page = search({missing, invalid, good}, "a", 0);
+
+    EXPECT_EQ((Rows{{"ab"}}), resultsOf(*page));
+    EXPECT_EQ(1u, page->getNumberOfColumns());
+    EXPECT_TRUE(LogCapture::instance().hasError({"missing.txt"})) << LogCapture::instance().dump();
+}
+
+// ---- Line ends ---------------------------------------------------------------
+
+// In a CR LF list the last cell of a row keeps its CR unless the platform
+// reads in text mode, so "b$" matches only there.
+TEST_F(PageTest, CrLfListAndTheEndAnchor)
+{
+    const wxString path = wordList("crlf.txt", "a,b\r\nc,b\r\n");
+    Search* page = search({path}, "b$", 1);
+
+    if (Platform::readsInTextMode) {
+        EXPECT_EQ((Rows{{"a", "b"}, {"c", "b"}}), resultsOf(*page));
+    } else {
+        EXPECT_EQ(0, page->getNumberOfResults());
+        Search* crPage = search({path}, "b\r$", 1);
+        EXPECT_EQ((Rows{{"a", "b\r"}, {"c", "b\r"}}), resultsOf(*crPage));
+    }
+}
+
+// ---- "Show all" --------------------------------------------------------------
+
+struct ShowAllCase {
+    std::string text;
+    unsigned long rows;
+    unsigned long columns;
+};
+
+class ShowAll : public PageTest, public ::testing::WithParamInterface<ShowAllCase> {};
+
+TEST_P(ShowAll, ServesTheWholeFile)
+{
+    wxString path = wordList("all.txt", GetParam().text);
+    Search* page = newPage();
+    page->openFile(&path, 1);
+
+    ASSERT_EQ(GetParam().rows, page->getFileArrayLength(0));
+    ASSERT_EQ(GetParam().columns, page->getNumberOfColumns());
+    wxString** table = page->getWholeFile(0);
+    ASSERT_NE(nullptr, table);
+    if (GetParam().rows > 0) {
+        EXPECT_EQ("a", table[0][0]);
+        EXPECT_EQ("", table[GetParam().rows - 1][GetParam().columns - 1]);
+    }
+    EXPECT_EQ(0, page->getNumberOfResults());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShowAll,
+                         ::testing::Values(ShowAllCase{"", 0, 1}, ShowAllCase{"a,b,c\nd\n", 2, 3},
+                                           ShowAllCase{"a\n,\n", 2, 2}));
+
+// ---- Collation ---------------------------------------------------------------
+
+struct CollationCase {
+    const char* name;
+    bool switchOn;
+    bool collationFileExists;
+    bool switchOnWhenRead;
+    std::vector<std::string> expected;
+};
+
+class SearchCollation : public PageTest, public ::testing::WithParamInterface<CollationCase> {};
+
+// The rows come in collation order only when the switch is on (as it is when
+// the cells are read) and the collation file exists; the page's searched
+// column is the one ordered on.
+TEST_P(SearchCollation, OrdersOnlyWhenSwitchedOnWithACollationFile)
+{
+    const CollationCase& c = GetParam();
+    const wxString collation = dir.file("collation.txt");
+    if (c.collationFileExists) {
+        ASSERT_TRUE(writeBytes(collation, "\xEF\xBB\xBF" "CcBbAa\n"));
+    }
+    const wxString list = wordList("w.txt", "1,ab\n2,cb\n3,ba\n4,ca\n5,xx\n");
+
+    Search::setCollation(c.switchOn);
+    Search* page = search({list}, "[abc]", 1, collation);
+    Search::setCollation(c.switchOnWhenRead);
+
+    std::vector<std::string> order;
+    for (const auto& row : resultsOf(*page))
+        order.push_back(row[1]);
+    EXPECT_EQ(c.expected, order);
+}
+
+const std::vector<std::string> fileOrder = {"ab", "cb", "ba", "ca"};
+const std::vector<std::string> collationOrder = {"cb", "ca", "ba", "ab"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Switch, SearchCollation,
+    ::testing::Values(CollationCase{"on", true, true, true, collationOrder},
+                      CollationCase{"off", false, true, false, fileOrder},
+                      CollationCase{"onWithoutFile", true, false, true, fileOrder},
+                      CollationCase{"offWhenRead", true, true, false, fileOrder},
+                      CollationCase{"onOnlyWhenRead", false, true, true, fileOrder}),
+    [](const ::testing::TestParamInfo<CollationCase>& info) { return std::string(info.param.name); });
+
+// Ordering rearranges row pointers only: every cell stays with its row.
+TEST_F(PageTest, CollationKeepsRowsWhole)
+{
+    const wxString collation = dir.file("collation.txt");
+    ASSERT_TRUE(writeBytes(collation, "\xEF\xBB\xBF" "AaBb\n"));
+    const wxString first = wordList("one.txt", "b,1,x\na,2,y\n");
+    const wxString second = wordList("two.txt", "ab,3\n");
+
+    Search::setCollation(true);
+    Search* page = search({first, second}, ".", 0, collation);
+
+    EXPECT_EQ((Rows{{"a", "2", "y"}, {"ab", "3", ""}, {"b", "1", "x"}}), resultsOf(*page));
+}
+
+// ---- Lifetime ----------------------------------------------------------------
+
+// Closing a page frees its tables, match lists and collation order while the
+// notebook and the other pages live on.
+TEST_F(PageTest, ClosingOnePageLeavesTheOthers)
+{
+    const wxString collation = dir.file("collation.txt");
+    ASSERT_TRUE(writeBytes(collation, "\xEF\xBB\xBF" "AaBb\n"));
+    const wxString list = wordList("w.txt", "b\na\n");
+    Search::setCollation(true);
+    search({list}, "a|b", 0, collation);
+    Search* kept = search({list}, "a", 0, collation);
+
+    ASSERT_TRUE(notebook->DeletePage(0));
+    EXPECT_EQ(1u, notebook->GetPageCount());
+    EXPECT_EQ((Rows{{"a"}}), resultsOf(*kept));
+}
+
+} // namespace
