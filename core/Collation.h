@@ -3,7 +3,10 @@
 // and the ordering of a result table's rows by one column.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -12,6 +15,10 @@ struct CharsToBeIgnored {
     wxChar ignoredChar;
     wxChar replaceChar; // '$': the character drops out of comparisons
 };
+
+class RowKeys;
+template <typename T>
+class BlockedSequence;
 
 class PelvarCollation {
 public:
@@ -41,14 +48,19 @@ public:
     static bool isReversedCollationOn();
 
 private:
+    friend struct CollationTestAccess;
+
+    // The comparison of two words: -1 when str1 comes first, 1 when str2
+    // does, 0 when they are equal for the collation.
     int compare2(wxString str1, wxString str2);
+    // The same, comparing from the ends of the words.
     int reversedCompare2(wxString str1, wxString str2);
-    void searchFromIgnoredChars(wxChar& tmp);
-    void toLowerCase(wxChar& tmp);
-    void sort(int rangeMin, int rangeMax, int latest);
-    void insertToSorted(int insertInd);
-    void addToSorted(wxString* rivi);
-    void sortedSwap(int index1, int index2);
+
+    // The steps of sortArray for one row, over the keys and the ordered
+    // positions that sortArray prepares.
+    void addToSorted(uint32_t row);
+    void sort(size_t rangeMin, size_t rangeMax, uint32_t latest);
+    void insertToSorted(size_t insertInd, uint32_t row);
 
     wxString** resultArray;
     std::unique_ptr<wxString*[]> sortedRows;
@@ -58,7 +70,12 @@ private:
     wxString collationString;
     int sortByColumn;
 
-    static int ignoredInd;
+    // Alive only while sortArray runs.
+    std::unique_ptr<RowKeys> keys;
+    std::unique_ptr<BlockedSequence<uint32_t>> order;
+
+    // The process-wide ignored-characters table, in file order.
+    static std::vector<CharsToBeIgnored> ignoredChars;
     static bool reversedCollation;
     static bool ignoreCase;
 };
