@@ -8,6 +8,7 @@
 #include "MyTextCtrl.h"
 #include "Search.h"
 #include "Collation.h"
+#include "StringTable.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -136,6 +137,55 @@ TEST_P(StartupPrefTest, AppliesTheSettingsLines)
 
 INSTANTIATE_TEST_SUITE_P(Lines, StartupPrefTest, ::testing::ValuesIn(prefCases),
                          [](const ::testing::TestParamInfo<PrefCase>& info) { return std::string(info.param.name); });
+
+// The comparison switches and the ignored characters that start-up sets,
+// seen in how two rows are ordered by the alphabet AaBbCc.
+struct OrderCase {
+    const char* name;
+    std::string pref;
+    std::vector<std::string> rows;
+    std::vector<std::string> ordered;
+};
+
+class StartupOrderTest : public FrameFixture, public ::testing::WithParamInterface<OrderCase> {};
+
+const OrderCase orderCases[] = {
+    {"FromTheBeginning", "TRUE\n\nENG\nTRUE\nTRUE\n", {"ba", "ab"}, {"ab", "ba"}},
+    {"FromTheEnd", "TRUE\n\nENG\nFALSE\nTRUE\n", {"ab", "ba"}, {"ba", "ab"}},
+    {"CaseSensitive", "TRUE\n\nENG\nTRUE\nTRUE\n", {"b", "Ba"}, {"Ba", "b"}},
+    {"CaseFolded", "TRUE\n\nENG\nTRUE\nFALSE\n", {"Ba", "b"}, {"b", "Ba"}},
+    {"IgnoredCharactersLoaded", "TRUE\n\nENG\nTRUE\nTRUE\nIGNORED\n", {"b", "c"}, {"c", "b"}},
+    {"IgnoredCharactersFileMissing", "TRUE\n\nENG\nTRUE\nTRUE\nMISSING\n", {"c", "b"}, {"b", "c"}},
+};
+
+TEST_P(StartupOrderTest, OrdersRowsAsTheSettingsSay)
+{
+    OrderCase c = GetParam();
+    // c compares as a once the ignored-characters file is loaded.
+    seed("ignored.txt", "c,a\n");
+    const size_t ignored = c.pref.find("IGNORED");
+    if (ignored != std::string::npos)
+        c.pref.replace(ignored, 7, dataPath("ignored.txt").utf8_string());
+    const size_t missing = c.pref.find("MISSING");
+    if (missing != std::string::npos)
+        c.pref.replace(missing, 7, dataPath("gone.txt").utf8_string());
+    seed("settings_pref", c.pref);
+    start();
+
+    StringTable table(c.rows.size(), 1);
+    for (size_t r = 0; r < c.rows.size(); ++r)
+        table.rows()[r][0] = wxString::FromUTF8(c.rows[r]);
+    PelvarCollation collation(table.rows(), static_cast<int>(c.rows.size()));
+    collation.setCollationString("AaBbCc");
+    collation.sortArray(table.rows(), static_cast<int>(c.rows.size()), 0);
+    std::vector<std::string> ordered;
+    for (size_t r = 0; r < c.rows.size(); ++r)
+        ordered.push_back(collation.getSortedPointer()[r][0].utf8_string());
+    EXPECT_EQ(c.ordered, ordered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, StartupOrderTest, ::testing::ValuesIn(orderCases),
+                         [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, StartsWithTheFormReset)
 {
