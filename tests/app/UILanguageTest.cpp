@@ -77,7 +77,7 @@ TEST(UILanguage, WindowsTextModeEndsTheTextAtCtrlZ)
     ASSERT_TRUE(writeBytes(dir.file(Platform::dataFile("languages.txt")), bom + "x|a|b|c\n\x1Ay|d|e|f\n"));
     PelvarUILanguage lang;
     EXPECT_EQ("a", lang.getUIItem(0));
-    EXPECT_EQ(Platform::readsInTextMode ? error0 : "d", lang.getUIItem(1).utf8_string().substr(0, 25));
+    EXPECT_EQ(Platform::readsInTextMode ? error0 : "d", lang.getUIItem(1).utf8_string());
 }
 
 // The shipped file: a byte-order mark, then one line for every number from
