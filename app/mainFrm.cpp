@@ -102,15 +102,10 @@ PelvarFrm::PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& pos
     grids.reset(new wxGrid*[maxResultPages]());
     searchStatusText.reset(new wxString[maxResultPages]);
 
-    searchNumber = 0;
-    saveFileNumber = 0;
-    searchIndex = 0;
-
+    // The counters, the keyboard's target and column A are set by the
+    // member initialisers above.
     CreateGUIControls();
     setPredefRegEx();
-
-    keybToRegExp = false;
-    column = 0;
 
     print.reset(new PelvarPrint("", nullptr));
 
