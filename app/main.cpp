@@ -1,8 +1,8 @@
 #include "main.h"
 
+#include "mainFrm.h"
 #include "Platform.h"
 
-#include <wx/frame.h>
 #include <wx/image.h>
 
 PelvarFrm* parentFrame = nullptr;
@@ -11,9 +11,16 @@ PelvarApp::~PelvarApp() = default;
 
 bool PelvarApp::OnInit()
 {
+    // The data folder lies beside the program: look for it from there,
+    // wherever the program was started from.
     Platform::enterProgramFolder();
     wxInitAllImageHandlers();
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Ulmik Kestrom");
+    // No resize border: the layout is fixed, though the window can be
+    // maximised.
+    PelvarFrm* frame = new PelvarFrm(nullptr, "Ulmik Kestrom", wxDefaultPosition, wxDefaultSize,
+                                     wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
+                                         wxFULL_REPAINT_ON_RESIZE);
+    parentFrame = frame;
     SetTopWindow(frame);
     frame->Show(true);
     return true;

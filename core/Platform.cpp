@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
@@ -13,6 +14,19 @@ void enterProgramFolder()
 }
 #else
 void enterProgramFolder()
+{
+}
+#endif
+
+#ifdef __WXOSX__
+void setApplicationMenuItems(int aboutId, int preferencesId, const wxString& helpMenuTitle)
+{
+    wxApp::s_macAboutMenuItemId = aboutId;
+    wxApp::s_macPreferencesMenuItemId = preferencesId;
+    wxApp::s_macHelpMenuTitleName = helpMenuTitle;
+}
+#else
+void setApplicationMenuItems(int, int, const wxString&)
 {
 }
 #endif

@@ -26,11 +26,18 @@
 using ResultNotebook = wxAuiNotebook;
 using ResultNotebookEvent = wxAuiNotebookEvent;
 #define KESTROM_EVT_RESULT_PAGE_CHANGED(id, fn) EVT_AUINOTEBOOK_PAGE_CHANGED(id, fn)
+namespace Platform::MainWindow {
+// Tabs on top that can be split, moved and scrolled, without close buttons.
+constexpr long resultNotebookStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS;
+} // namespace Platform::MainWindow
 #else
 #include <wx/notebook.h>
 using ResultNotebook = wxNotebook;
 using ResultNotebookEvent = wxNotebookEvent;
 #define KESTROM_EVT_RESULT_PAGE_CHANGED(id, fn) EVT_NOTEBOOK_PAGE_CHANGED(id, fn)
+namespace Platform::MainWindow {
+constexpr long resultNotebookStyle = 0;
+} // namespace Platform::MainWindow
 #endif
 
 namespace Platform {
@@ -145,28 +152,45 @@ inline bool collationFirstLinePasses(size_t length)
 
 // ---- Window layout ---------------------------------------------------------
 // Positions and sizes in pixels that differ between the builds. Linux takes
-// the Windows figures.
+// the Windows figures, except where GTK draws a control larger than the
+// Windows size allows (button and entry padding, check box indicators, taller
+// notebook tabs): there it has figures of its own that keep the layout.
 
 struct Box {
     int x, y, w, h;
 };
 
+constexpr Box byPlatform(Box windows, Box macos)
+{
+    return isMacos ? macos : windows;
+}
+
+constexpr Box byPlatform(Box windows, Box macos, Box linux)
+{
+    return isMacos ? macos : isWindows ? windows : linux;
+}
+
 namespace MainWindow {
 constexpr int frameHeight = isMacos ? 705 : 735;
-constexpr Box textSearch = isMacos ? Box{12, 54, 130, 21} : Box{12, 54, 170, 21};
-constexpr Box buttonSearch = isMacos ? Box{146, 52, 129, 25} : Box{186, 52, 100, 25};
-constexpr Box buttonKeyb = isMacos ? Box{279, 52, 35, 25} : Box{290, 52, 24, 25};
+constexpr Box labelSearch = byPlatform({12, 25, 300, 14}, {12, 25, 300, 14}, {12, 25, 300, 18});
+constexpr Box textSearch = byPlatform({12, 54, 170, 21}, {12, 54, 130, 21}, {12, 52, 168, 25});
+constexpr Box buttonSearch = byPlatform({186, 52, 100, 25}, {146, 52, 129, 25}, {184, 52, 80, 25});
+constexpr Box buttonKeyb = byPlatform({290, 52, 24, 25}, {279, 52, 35, 25}, {268, 52, 40, 25});
 // GO is created (and reached by Tab) before VK on macOS, after it elsewhere.
 constexpr bool searchButtonBeforeKeyb = isMacos;
-constexpr Box checkBeginning = isMacos ? Box{11, 25, 95, 17} : Box{11, 25, 80, 17};
-constexpr Box checkInside = isMacos ? Box{106, 25, 95, 17} : Box{91, 25, 80, 17};
-constexpr Box checkEnd = isMacos ? Box{201, 25, 95, 17} : Box{171, 25, 80, 17};
-constexpr Box buttonAdd = isMacos ? Box{17, 590, 95, 25} : Box{27, 590, 85, 25};
-constexpr Box buttonRemove = isMacos ? Box{117, 590, 95, 25} : Box{117, 590, 85, 25};
-constexpr Box buttonRemoveAll = isMacos ? Box{217, 590, 95, 25} : Box{207, 590, 85, 25};
-constexpr Box buttonOpenFile = isMacos ? Box{7, 229, 155, 25} : Box{1, 249, 155, 25};
-constexpr Box columnLeft = isMacos ? Box{155, 75, 40, 21} : Box{175, 75, 20, 21};
-constexpr Box columnRight = isMacos ? Box{225, 75, 40, 21} : Box{225, 75, 20, 21};
+constexpr Box labelPosition = byPlatform({11, 4, 300, 14}, {11, 4, 300, 14}, {11, 4, 280, 18});
+constexpr Box checkBeginning = byPlatform({11, 25, 80, 17}, {11, 25, 95, 17}, {11, 25, 95, 20});
+constexpr Box checkInside = byPlatform({91, 25, 80, 17}, {106, 25, 95, 17}, {106, 25, 85, 20});
+constexpr Box checkEnd = byPlatform({171, 25, 80, 17}, {201, 25, 95, 17}, {191, 25, 90, 20});
+constexpr Box regExListBox = byPlatform({11, 14, 263, 248}, {11, 14, 263, 248}, {11, 14, 263, 236});
+constexpr Box buttonAdd = byPlatform({27, 590, 85, 25}, {17, 590, 95, 25});
+constexpr Box buttonRemove = byPlatform({117, 590, 85, 25}, {117, 590, 95, 25});
+constexpr Box buttonRemoveAll = byPlatform({207, 590, 85, 25}, {217, 590, 95, 25});
+constexpr Box buttonOpenFile = byPlatform({1, 249, 155, 25}, {7, 229, 155, 25}, {1, 225, 155, 25});
+constexpr Box labelSetColumn = byPlatform({11, 75, 100, 14}, {11, 75, 100, 14}, {11, 79, 135, 18});
+constexpr Box columnLeft = byPlatform({175, 75, 20, 21}, {155, 75, 40, 21}, {150, 75, 36, 27});
+constexpr Box targetColumn = byPlatform({200, 75, 20, 21}, {200, 75, 20, 21}, {189, 75, 36, 27});
+constexpr Box columnRight = byPlatform({225, 75, 20, 21}, {225, 75, 40, 21}, {228, 75, 36, 27});
 // macOS sets the bold label font on the options notebook as well.
 constexpr bool boldOptionsNotebook = isMacos;
 // Four menus with File > Exit and a Settings menu, or the macOS three.
@@ -204,6 +228,10 @@ constexpr int panelHeight = isMacos ? 600 : 450;
 } // namespace Keyboard
 
 // ---- Start-up --------------------------------------------------------------
+
+// Tells the macOS toolkit which menu items belong in the application menu and
+// which menu is the system's Help menu. The other ports have no such menu.
+void setApplicationMenuItems(int aboutId, int preferencesId, const wxString& helpMenuTitle);
 
 // Makes the folder that holds the executable the working directory, so that
 // the data folder beside the program is found wherever it was started from.

@@ -1,0 +1,9 @@
+#include "mainFrm.h"
+
+void PelvarFrm::OnHelp(wxCommandEvent&)
+{
+}
+
+void PelvarFrm::OnAbout(wxCommandEvent&)
+{
+}

@@ -1,0 +1,187 @@
+#include "mainFrm.h"
+
+#include "ControlIds.h"
+#include "Images.h"
+#include "MyTextCtrl.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/html/htmlwin.h>
+#include <wx/icon.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+namespace {
+
+wxPoint at(const Platform::Box& b)
+{
+    return wxPoint(b.x, b.y);
+}
+
+wxSize sized(const Platform::Box& b)
+{
+    return wxSize(b.w, b.h);
+}
+
+} // namespace
+
+// Everything stands at fixed pixel positions; no sizer is used. The English
+// labels are placeholders until refreshUI sets the interface texts. Within
+// each parent, creation order is the order in which Tab moves the focus.
+void PelvarFrm::CreateGUIControls()
+{
+    namespace Layout = Platform::MainWindow;
+
+    // Menus
+    menuBar = new wxMenuBar();
+    if (Layout::fourMenus) {
+        menuFile = new wxMenu();
+        menuFile->Append(ID_MENU_OPEN, "Open...");
+        menuFile->Append(ID_MENU_SAVE_AS, "Save as...");
+        menuFile->AppendSeparator();
+        menuFile->Append(ID_MENU_PRINT, "Print...");
+        menuFile->Append(ID_MENU_PAGE_SETUP, "Page Set&up...");
+        menuFile->AppendSeparator();
+        menuFile->Append(ID_MENU_EXIT, "Exit");
+        menuBar->Append(menuFile, "&File");
+
+        menuSettings = new wxMenu();
+        menuSettings->Append(ID_MENU_SETTINGS, "&Settings...");
+        menuSettings->Append(ID_MENU_FONT, "Font...");
+        menuBar->Append(menuSettings, "&Settings");
+
+        menuView = new wxMenu();
+        menuView->Append(ID_MENU_KEYBOARD, "&Virtual Keyboard");
+        menuBar->Append(menuView, "&View");
+
+        menuHelp = new wxMenu();
+        menuHelp->Append(ID_MENU_HELP, "Help");
+        menuHelp->AppendSeparator();
+        menuHelp->Append(ID_MENU_ABOUT, "About");
+        menuBar->Append(menuHelp, "Help");
+    } else {
+        // About and Preferences move to the application menu, and the menu
+        // titled "Help" becomes the system's Help menu.
+        Platform::setApplicationMenuItems(ID_MENU_ABOUT, ID_MENU_SETTINGS, "Help");
+
+        menuFile = new wxMenu();
+        menuFile->Append(ID_MENU_OPEN, "Open...");
+        menuFile->Append(ID_MENU_SAVE_AS, "Save as...");
+        menuFile->Append(ID_MENU_SETTINGS, "&Preferences...");
+        menuFile->Append(ID_MENU_FONT, "Font...");
+        menuFile->AppendSeparator();
+        menuFile->Append(ID_MENU_PRINT, "Print...");
+        menuFile->Append(ID_MENU_PAGE_SETUP, "Page Set&up...");
+        menuBar->Append(menuFile, "&File");
+
+        menuView = new wxMenu();
+        menuView->Append(ID_MENU_KEYBOARD, "&Virtual Keyboard");
+        menuBar->Append(menuView, "&View");
+
+        menuHelp = new wxMenu();
+        menuHelp->Append(ID_MENU_HELP, "&Help\tCtrl+?");
+        menuHelp->Append(ID_MENU_ABOUT, "&About");
+        menuBar->Append(menuHelp, "Help");
+    }
+    SetMenuBar(menuBar);
+
+    // Status bar; its text comes with the interface texts.
+    CreateStatusBar(1, wxST_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, ID_STATUS_BAR, "status_line");
+
+    // Main panel and result notebook. On Windows the notebook's default
+    // window name is "notebook"; the AUI notebook takes none.
+    WxPanel1 = new wxPanel(this, ID_WXPANEL1, wxPoint(0, 35), wxSize(950, 670), wxTAB_TRAVERSAL | wxNO_BORDER,
+                           "panel");
+    WxNotebook1 = new ResultNotebook(WxPanel1, ID_WXNOTEBOOK1, wxPoint(320, 24), wxSize(615, 590),
+                                     Layout::resultNotebookStyle);
+
+    // The banner: a child of the frame, sized to the laid-out page. A page
+    // taller than 35 pixels overlaps the main panel.
+    html = new wxHtmlWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(950, 60), wxHW_SCROLLBAR_NEVER, "htmlWindow");
+    html->SetBorders(0);
+    html->LoadPage(Platform::dataFile("StartupPage.html"));
+    html->SetSize(html->GetInternalRepresentation()->GetWidth(), html->GetInternalRepresentation()->GetHeight());
+
+    // Search form
+    labelSearch = new wxStaticText(WxPanel1, wxID_ANY, "Write characters/regular expressions:",
+                                   at(Layout::labelSearch), sized(Layout::labelSearch), 0, "");
+    textSearch = new MyTextCtrl(WxPanel1, ID_TEXT_SEARCH, "", at(Layout::textSearch), sized(Layout::textSearch),
+                                wxTE_PROCESS_ENTER, wxDefaultValidator, "");
+    auto makeSearchButton = [this] {
+        buttonSearch = new wxButton(WxPanel1, ID_BUTTON_SEARCH, "GO", at(Layout::buttonSearch),
+                                    sized(Layout::buttonSearch), 0, wxDefaultValidator, "");
+    };
+    if (Layout::searchButtonBeforeKeyb)
+        makeSearchButton();
+    buttonKeyb = new wxButton(WxPanel1, ID_BUTTON_KEYB, "VK", at(Layout::buttonKeyb), sized(Layout::buttonKeyb), 0,
+                              wxDefaultValidator, "");
+    if (!Layout::searchButtonBeforeKeyb)
+        makeSearchButton();
+
+    // Options notebook with its two tabs
+    MenuBook = new wxNotebook(WxPanel1, ID_MENUBOOK, wxPoint(13, 81), wxSize(295, 300), 0, "notebook");
+    WxNoteBookPage2 = new wxPanel(MenuBook, ID_PAGE_SEARCH, wxPoint(4, 24), wxSize(247, 390),
+                                  wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    WxNoteBookPage3 = new wxPanel(MenuBook, ID_PAGE_ADVANCED, wxPoint(4, 24), wxSize(247, 390),
+                                  wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    MenuBook->AddPage(WxNoteBookPage2, "Search", false, -1);
+    MenuBook->AddPage(WxNoteBookPage3, "Advanced Search", false, -1);
+
+    labelPosition = new wxStaticText(WxNoteBookPage2, wxID_ANY, "Position of character string:",
+                                     at(Layout::labelPosition), sized(Layout::labelPosition), 0, "");
+    checkBeginning = new wxCheckBox(WxNoteBookPage2, ID_CHECK_BEGINNING, "Beginning", at(Layout::checkBeginning),
+                                    sized(Layout::checkBeginning), 0, wxDefaultValidator, "WxCheckBox1");
+    checkInside = new wxCheckBox(WxNoteBookPage2, ID_CHECK_INSIDE, "Inside", at(Layout::checkInside),
+                                 sized(Layout::checkInside), 0, wxDefaultValidator, "WxCheckBox1");
+    checkEnd = new wxCheckBox(WxNoteBookPage2, ID_CHECK_END, "End", at(Layout::checkEnd), sized(Layout::checkEnd), 0,
+                              wxDefaultValidator, "WxCheckBox1");
+    checkBeginning->SetValue(true);
+    checkInside->SetValue(true);
+    checkEnd->SetValue(true);
+
+    regExListBox = new wxListBox(WxNoteBookPage3, ID_REGEX_LIST, at(Layout::regExListBox),
+                                 sized(Layout::regExListBox), 0, nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
+
+    // File list, filled from its file as soon as it exists
+    MainList = new wxCheckListBox(WxPanel1, ID_MAIN_LIST, wxPoint(13, 394), wxSize(295, 187), 0, nullptr, wxLB_SINGLE,
+                                  wxDefaultValidator, "listBox");
+    getFileArray();
+
+    buttonAdd = new wxButton(WxPanel1, ID_BUTTON_ADD, "Add", at(Layout::buttonAdd), sized(Layout::buttonAdd), 0,
+                             wxDefaultValidator, "WxButton3");
+    buttonRemove = new wxButton(WxPanel1, ID_BUTTON_REMOVE, "Remove", at(Layout::buttonRemove),
+                                sized(Layout::buttonRemove), 0, wxDefaultValidator, "WxButton2");
+    buttonRemoveAll = new wxButton(WxPanel1, ID_BUTTON_REMOVE_ALL, "Remove All", at(Layout::buttonRemoveAll),
+                                   sized(Layout::buttonRemoveAll), 0, wxDefaultValidator, "WxButton1");
+
+    // Rest of the search page: Show all and the target column
+    buttonOpenFile = new wxButton(WxNoteBookPage2, ID_BUTTON_SHOW_ALL, "Show all", at(Layout::buttonOpenFile),
+                                  sized(Layout::buttonOpenFile), 0, wxDefaultValidator, "WxButton3");
+    labelSetColumn = new wxStaticText(WxNoteBookPage2, wxID_ANY, "Target column:", at(Layout::labelSetColumn),
+                                      sized(Layout::labelSetColumn), 0, "");
+    columnLeft = new wxButton(WxNoteBookPage2, ID_COLUMN_LEFT, "<", at(Layout::columnLeft), sized(Layout::columnLeft),
+                              0, wxDefaultValidator, "");
+    columnRight = new wxButton(WxNoteBookPage2, ID_COLUMN_RIGHT, ">", at(Layout::columnRight),
+                               sized(Layout::columnRight), 0, wxDefaultValidator, "");
+    targetColumn = new wxTextCtrl(WxNoteBookPage2, ID_TARGET_COLUMN, "A", at(Layout::targetColumn),
+                                  sized(Layout::targetColumn), wxTE_READONLY | wxTE_CENTRE, wxDefaultValidator, "");
+
+    // Bold headings
+    const wxFont bold(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "",
+                      wxFONTENCODING_DEFAULT);
+    if (Layout::boldOptionsNotebook)
+        MenuBook->SetFont(bold);
+    labelSearch->SetFont(bold);
+    labelPosition->SetFont(bold);
+
+    // The frame: the position is undone by centring on the screen.
+    SetSize(10, 10, 950, Layout::frameHeight, wxSIZE_AUTO);
+    SetTitle("Ulmik Kestrom");
+    Centre(wxBOTH);
+    SetIcon(wxIcon(Frame_XPM));
+}

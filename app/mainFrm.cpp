@@ -1,0 +1,219 @@
+#include "mainFrm.h"
+
+#include "Collation.h"
+#include "ControlIds.h"
+#include "MyTextCtrl.h"
+#include "Print.h"
+#include "Save.h"
+#include "Search.h"
+#include "UILanguage.h"
+
+#include <wx/filefn.h>
+#include <wx/font.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+
+PelvarPref* preferences = nullptr;
+PelvarKeyb* keyboard = nullptr;
+bool fileSelected = true;
+
+wxBEGIN_EVENT_TABLE(PelvarFrm, wxFrame)
+    // Menus
+    EVT_MENU                        (ID_MENU_HELP,          PelvarFrm::OnHelp)
+    EVT_MENU                        (ID_MENU_ABOUT,         PelvarFrm::OnAbout)
+    EVT_MENU                        (ID_MENU_OPEN,          PelvarFrm::OnOpen)
+    EVT_MENU                        (ID_MENU_SAVE_AS,       PelvarFrm::OnSaveAs)
+    EVT_MENU                        (ID_MENU_SETTINGS,      PelvarFrm::OnPreferences)
+    EVT_MENU                        (ID_MENU_KEYBOARD,      PelvarFrm::OnKeyboard)
+    EVT_MENU                        (ID_MENU_PRINT,         PelvarFrm::OnPrint)
+    EVT_MENU                        (ID_MENU_PAGE_SETUP,    PelvarFrm::OnPrintSetup)
+    EVT_MENU                        (ID_MENU_EXIT,          PelvarFrm::OnQuit)
+    EVT_MENU                        (ID_MENU_FONT,          PelvarFrm::OnFont)
+    // Buttons of the file list, the result pages and the search form
+    EVT_BUTTON                      (ID_BUTTON_REMOVE,      PelvarFrm::OnRemove)
+    EVT_BUTTON                      (ID_BUTTON_REMOVE_ALL,  PelvarFrm::OnRemove)
+    EVT_BUTTON                      (ID_BUTTON_CLOSE_PAGE,  PelvarFrm::OnNBClose)
+    EVT_BUTTON                      (ID_BUTTON_SEARCH,      PelvarFrm::OnSearch)
+    EVT_BUTTON                      (ID_BUTTON_SHOW_ALL,    PelvarFrm::OnSearch)
+    EVT_BUTTON                      (ID_BUTTON_ADD,         PelvarFrm::OnOpen)
+    EVT_BUTTON                      (ID_BUTTON_KEYB,        PelvarFrm::OnKeyboard)
+    // Result notebook
+    KESTROM_EVT_RESULT_PAGE_CHANGED (ID_WXNOTEBOOK1,        PelvarFrm::OnNBChange)
+    // Target column
+    EVT_BUTTON                      (ID_COLUMN_LEFT,        PelvarFrm::OnColumnLeft)
+    EVT_BUTTON                      (ID_COLUMN_RIGHT,       PelvarFrm::OnColumnRight)
+    EVT_GRID_LABEL_LEFT_CLICK       (                       PelvarFrm::OnColumnSelect)
+    // Preset expressions and the search field
+    EVT_LISTBOX_DCLICK              (ID_REGEX_LIST,         PelvarFrm::OnDoubleClicked)
+    EVT_TEXT_ENTER                  (ID_TEXT_SEARCH,        PelvarFrm::OnSearch)
+    // Window
+    EVT_CLOSE                       (                       PelvarFrm::OnClose)
+    EVT_ACTIVATE                    (                       PelvarFrm::OnActivateKeyb)
+wxEND_EVENT_TABLE()
+
+PelvarFrm::PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& position, const wxSize& size,
+                     long style)
+    : searchNumber(0),
+      saveFileNumber(0),
+      searchIndex(0),
+      column(0),
+      keybToRegExp(false),
+      fontDialog(nullptr),
+      textSearch(nullptr),
+      targetColumn(nullptr),
+      buttonKeyb(nullptr),
+      buttonSearch(nullptr),
+      buttonOpenFile(nullptr),
+      checkBeginning(nullptr),
+      checkInside(nullptr),
+      checkEnd(nullptr),
+      buttonAdd(nullptr),
+      buttonRemove(nullptr),
+      buttonRemoveAll(nullptr),
+      labelSearch(nullptr),
+      labelPosition(nullptr),
+      labelSetColumn(nullptr),
+      menuBar(nullptr),
+      menuFile(nullptr),
+      menuSettings(nullptr),
+      menuView(nullptr),
+      menuHelp(nullptr),
+      MenuBook(nullptr),
+      WxPanel1(nullptr),
+      WxNotebook1(nullptr),
+      WxNoteBookPage2(nullptr),
+      WxNoteBookPage3(nullptr),
+      MainList(nullptr),
+      regExListBox(nullptr),
+      html(nullptr),
+      columnLeft(nullptr),
+      columnRight(nullptr)
+{
+    Create(parent, wxID_ANY, title, position, size, style, "frame");
+
+    // Paths and settings lines start empty (the members' own construction).
+    // The file list's reload below creates settings_openfiles, so the first
+    // run must be recognised before it.
+    const bool firstRun = !wxFileExists(Platform::dataFile("settings_openfiles"));
+
+    lang.reset(new PelvarUILanguage);
+
+    searchObjects.reset(new Search*[maxResultPages]());
+    grids.reset(new wxGrid*[maxResultPages]());
+    searchStatusText.reset(new wxString[maxResultPages]);
+
+    // The counters, the keyboard's target and column A are set by the
+    // member initialisers above.
+    CreateGUIControls();
+    setPredefRegEx();
+
+    print.reset(new PelvarPrint("", nullptr));
+
+    // Every comparison is exact: the whole line, case-sensitive.
+    getPreferences();
+    Search::setCollation(getPrefItem(1) == "TRUE");
+    collPath = getPrefItem(2);
+    const wxString language = getPrefItem(3);
+    lang->setCurrentUILanguage(language == "FI" ? 2 : language == "RU" ? 3 : 1);
+    // Both switches are off at start; start-up only ever turns them on.
+    if (getPrefItem(4) == "FALSE")
+        PelvarCollation::setReversedCollation(true);
+    if (getPrefItem(5) == "FALSE")
+        PelvarCollation::setIgnoreCase(true);
+    // A path whose file is gone stays set; the search reports it.
+    ignorePath = getPrefItem(6);
+    if (!ignorePath.empty() && wxFileExists(ignorePath))
+        PelvarCollation::readIgnoredCharsFile(ignorePath);
+
+    getSaveFileNumber();
+    loadFontData();
+    readOpenPath();
+    refreshUI();
+
+    if (firstRun) {
+        // The window is on screen before the welcome appears over it.
+        Show(true);
+        wxMessageBox(getUIItem(79), getUIItem(80), wxOK | wxCENTRE);
+    }
+}
+
+// The members free the tables, texts, printer, saver and font; the toolkit
+// then destroys every child window, the settings dialog and the keyboard
+// among them. Nothing is written.
+PelvarFrm::~PelvarFrm() = default;
+
+void PelvarFrm::OnClose(wxCloseEvent&)
+{
+    Destroy();
+}
+
+void PelvarFrm::OnQuit(wxCommandEvent&)
+{
+    Destroy();
+}
+
+void PelvarFrm::setCollPath(wxString path)
+{
+    collPath = path;
+}
+
+wxString PelvarFrm::getCollPath()
+{
+    return collPath;
+}
+
+void PelvarFrm::setIgnorePath(wxString path)
+{
+    ignorePath = path;
+}
+
+wxString PelvarFrm::getIgnorePath()
+{
+    return ignorePath;
+}
+
+void PelvarFrm::setStatus(wxString stat)
+{
+    SetStatusText(stat, 0);
+}
+
+void PelvarFrm::setFileSelectedBool(bool value)
+{
+    fileSelected = value;
+}
+
+bool PelvarFrm::getFileSelectedBool()
+{
+    return fileSelected;
+}
+
+// prefID plays no part: the value goes to the end.
+void PelvarFrm::setPrefItem(unsigned int, wxString prefValue)
+{
+    prefArray.Add(prefValue);
+}
+
+void PelvarFrm::setSearchColumn(int col)
+{
+    column = col;
+}
+
+int PelvarFrm::getSearchColumn()
+{
+    return column;
+}
+
+// Drops entry ind of the page and grid tables, moving the later pages down.
+// The status texts and the notebook are the caller's business.
+void PelvarFrm::setArrangeArrays(int ind)
+{
+    if (ind < 0 || ind >= searchIndex)
+        return;
+    for (int k = ind; k < searchIndex - 1; ++k) {
+        searchObjects[k] = searchObjects[k + 1];
+        grids[k] = grids[k + 1];
+    }
+    --searchIndex;
+    searchObjects[searchIndex] = nullptr;
+    grids[searchIndex] = nullptr;
+}

@@ -1,0 +1,183 @@
+// The main window: menus, search form, file list, result notebook and status
+// bar, and the services through which the settings dialog and the keyboard
+// reach the rest of the program.
+#pragma once
+
+#include <memory>
+
+#include <wx/arrstr.h>
+#include <wx/event.h>
+#include <wx/frame.h>
+#include <wx/string.h>
+
+#include "Platform.h"
+
+class MyTextCtrl;
+class PelvarKeyb;
+class PelvarPref;
+class PelvarPrint;
+class PelvarSave;
+class PelvarUILanguage;
+class Search;
+class wxButton;
+class wxCheckBox;
+class wxCheckListBox;
+class wxFont;
+class wxFontDialog;
+class wxGrid;
+class wxGridEvent;
+class wxHtmlWindow;
+class wxListBox;
+class wxMenu;
+class wxMenuBar;
+class wxNotebook;
+class wxPanel;
+class wxStaticText;
+class wxTextCtrl;
+
+class PelvarFrm : public wxFrame {
+public:
+    // The page tables hold this many result pages at most.
+    static constexpr int maxResultPages = 1000;
+
+    PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& position, const wxSize& size, long style);
+    virtual ~PelvarFrm();
+
+    void OnClose(wxCloseEvent& event);
+    void OnQuit(wxCommandEvent&);
+
+    void setCollPath(wxString path);
+    wxString getCollPath();
+    void setIgnorePath(wxString path);
+    wxString getIgnorePath();
+    void setStatus(wxString stat);
+    void setFileSelectedBool(bool value);
+    bool getFileSelectedBool();
+    void setPrefItem(unsigned int prefID, wxString prefValue);
+
+    // Controls and menus.
+    void CreateGUIControls();
+
+    // Interface texts.
+    void refreshUI();
+    void setUILanguage(int languageID);
+    wxString getUIItem(int itemID);
+    int getCurrentUILanguage();
+
+    // Search driver.
+    void OnSearch(wxCommandEvent& event);
+    wxString getTextWithPosition();
+    wxString* getFileSelected(int& numOfNames);
+    void createOldSearch();
+
+    // File list.
+    void getFileArray();
+    void setFileArray(wxString name, wxString path, int eventId);
+    void OnOpen(wxCommandEvent& event);
+    void OnRemove(wxCommandEvent& event);
+    void readOpenPath();
+    void writeOpenPath();
+
+    // Settings files.
+    void getPreferences();
+    wxString getPrefItem(unsigned int prefID);
+    void setPredefRegEx();
+    void getSaveFileNumber();
+    void writeSaveFileNumber();
+    void loadFontData();
+    void saveFontData();
+
+    // Result page commands.
+    void OnSaveAs(wxCommandEvent& event);
+    wxString** getSaveArray(int selectedPage);
+    void OnPrint(wxCommandEvent& event);
+    void OnPrintSetup(wxCommandEvent& event);
+    void OnNBClose(wxCommandEvent& event);
+    void OnNBChange(ResultNotebookEvent& event);
+    void OnColumnLeft(wxCommandEvent& event);
+    void OnColumnRight(wxCommandEvent& event);
+    void OnColumnSelect(wxGridEvent& event);
+    void OnFont(wxCommandEvent& event);
+    void OnDoubleClicked(wxCommandEvent& event);
+
+    // Help and about.
+    void OnHelp(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+
+    // Settings dialog and keyboard.
+    void OnPreferences(wxCommandEvent& event);
+    void OnKeyboard(wxCommandEvent& event);
+    void setCharToSearch(wxString key);
+    void OnActivateKeyb(wxActivateEvent& event);
+    void setKeybToRegExp(bool val);
+    bool getKeybToRegExp();
+
+    // The result font: of every result grid and of the keyboard's keys. A
+    // font change overwrites this object in place.
+    std::unique_ptr<wxFont> cellFont;
+
+protected:
+    void setSearchColumn(int col);
+    int getSearchColumn();
+    void setArrangeArrays(int ind);
+    bool isEvenCharacters(wxString filename);
+
+private:
+    void getSearchResults(Search* searchObj, int numOfNames, wxString* names);
+
+    int searchNumber;
+    int saveFileNumber;
+    std::unique_ptr<Search*[]> searchObjects;
+    int searchIndex;
+    int column;
+    std::unique_ptr<PelvarSave> save;
+    std::unique_ptr<PelvarPrint> print;
+    wxString collPath;
+    wxString ignorePath;
+    wxString openPath;
+    std::unique_ptr<PelvarUILanguage> lang;
+    wxArrayString prefArray;
+    bool keybToRegExp;
+    std::unique_ptr<wxString[]> searchStatusText;
+    wxFontDialog* fontDialog;
+
+    // Controls: child windows, owned by the toolkit.
+    MyTextCtrl* textSearch;
+    wxTextCtrl* targetColumn;
+    wxButton* buttonKeyb;
+    wxButton* buttonSearch;
+    wxButton* buttonOpenFile;
+    wxCheckBox* checkBeginning;
+    wxCheckBox* checkInside;
+    wxCheckBox* checkEnd;
+    wxButton* buttonAdd;
+    wxButton* buttonRemove;
+    wxButton* buttonRemoveAll;
+    wxStaticText* labelSearch;
+    wxStaticText* labelPosition;
+    wxStaticText* labelSetColumn;
+    wxMenuBar* menuBar;
+    wxMenu* menuFile;
+    wxMenu* menuSettings; // null where the menu bar has no Settings menu
+    wxMenu* menuView;
+    wxMenu* menuHelp;
+    wxNotebook* MenuBook;
+    wxPanel* WxPanel1;
+    ResultNotebook* WxNotebook1;
+    wxPanel* WxNoteBookPage2;
+    wxPanel* WxNoteBookPage3;
+    std::unique_ptr<wxGrid*[]> grids;
+    wxCheckListBox* MainList;
+    wxListBox* regExListBox;
+    wxHtmlWindow* html;
+    wxButton* columnLeft;
+    wxButton* columnRight;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The settings dialog and the keyboard window: null until first opened.
+extern PelvarPref* preferences;
+extern PelvarKeyb* keyboard;
+// The flag behind setFileSelectedBool and getFileSelectedBool.
+extern bool fileSelected;

@@ -1,0 +1,66 @@
+#include "SettingsFile.h"
+
+#include "Platform.h"
+
+#include <memory>
+
+#include <wx/filefn.h>
+
+namespace SettingsFile {
+
+bool open(wxTextFile& file, const wxString& path)
+{
+    // A converter that recognises a byte-order mark remembers what it found;
+    // each file gets a fresh one.
+    std::unique_ptr<wxMBConv> conv(Platform::settingsConv().Clone());
+    return file.Open(path, *conv);
+}
+
+bool openOrCreate(wxTextFile& file, const wxString& path)
+{
+    if (!wxFileExists(path))
+        return file.Create(path);
+    return open(file, path);
+}
+
+bool createIfMissing(const wxString& path)
+{
+    if (wxFileExists(path))
+        return true;
+    wxTextFile file;
+    return file.Create(path);
+}
+
+void addLine(wxTextFile& file, const wxString& line)
+{
+    const size_t count = file.GetLineCount();
+    if (count > 0 && file.GetLineType(count - 1) == wxTextFileType_None) {
+        const wxString last = file.GetLine(count - 1);
+        file.RemoveLine(count - 1);
+        file.AddLine(last, Platform::lineType());
+    }
+    file.AddLine(line, Platform::lineType());
+}
+
+void insertLine(wxTextFile& file, const wxString& line, size_t n)
+{
+    file.InsertLine(line, n, Platform::lineType());
+}
+
+bool write(wxTextFile& file)
+{
+    return file.Write(wxTextFileType_None, wxConvUTF8);
+}
+
+wxArrayString readLines(const wxString& path)
+{
+    wxArrayString lines;
+    wxTextFile file;
+    if (!wxFileExists(path) || !open(file, path))
+        return lines;
+    for (size_t i = 0; i < file.GetLineCount(); ++i)
+        lines.Add(file.GetLine(i));
+    return lines;
+}
+
+} // namespace SettingsFile

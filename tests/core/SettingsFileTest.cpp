@@ -1,0 +1,69 @@
+// The settings files: decoding per platform, line ends kept or added, and
+// writing back without a byte-order mark.
+#include "Platform.h"
+#include "SettingsFile.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string bom = "\xEF\xBB\xBF";
+const std::string eol = Platform::lineEnd();
+
+TEST(SettingsFile, KeepsTheLineEndsItReadAndAddsThePlatformsOwn)
+{
+    TempWorkDir dir;
+    const wxString path = dir.file("list");
+    ASSERT_TRUE(writeBytes(path, "a\r\nb\nc\rd"));
+    wxTextFile file;
+    ASSERT_TRUE(SettingsFile::open(file, path));
+    ASSERT_EQ(4u, file.GetLineCount());
+    SettingsFile::addLine(file, "e");
+    SettingsFile::insertLine(file, "first", 0);
+    ASSERT_TRUE(SettingsFile::write(file));
+    // The last line had no line end: it gets the platform's before e.
+    EXPECT_EQ("first" + eol + "a\r\nb\nc\rd" + eol + "e" + eol, readBytes(path));
+}
+
+TEST(SettingsFile, ByteOrderMarkStaysOnWindowsAndIsDroppedOnMacos)
+{
+    TempWorkDir dir;
+    const wxString path = dir.file("pref");
+    ASSERT_TRUE(writeBytes(path, bom + u8(L"TRUE\n/\u00e4/k.txt\n")));
+    const wxArrayString lines = SettingsFile::readLines(path);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(Platform::isMacos ? wxString("TRUE") : wxString(L"\uFEFFTRUE"), lines[0]);
+    EXPECT_EQ(wxString(L"/\u00e4/k.txt"), lines[1]);
+
+    // Written back, the text is UTF-8 with no mark of its own added.
+    wxTextFile file;
+    ASSERT_TRUE(SettingsFile::open(file, path));
+    ASSERT_TRUE(SettingsFile::write(file));
+    EXPECT_EQ((Platform::isMacos ? "" : bom) + u8(L"TRUE\n/\u00e4/k.txt\n"), readBytes(path));
+}
+
+TEST(SettingsFile, MissingOrInvalidFilesReadAsNoLines)
+{
+    TempWorkDir dir;
+    EXPECT_TRUE(SettingsFile::readLines(dir.file("missing")).empty());
+    ASSERT_TRUE(writeBytes(dir.file("bad"), "ab\xC3(\n"));
+    EXPECT_TRUE(SettingsFile::readLines(dir.file("bad")).empty());
+}
+
+TEST(SettingsFile, CreatesMissingFilesEmptyAndLeavesOthersAlone)
+{
+    TempWorkDir dir;
+    const wxString path = dir.file("regex");
+    EXPECT_TRUE(SettingsFile::createIfMissing(path));
+    EXPECT_EQ("", readBytes(path));
+    ASSERT_TRUE(writeBytes(path, "^ab\n"));
+    EXPECT_TRUE(SettingsFile::createIfMissing(path));
+    wxTextFile file;
+    ASSERT_TRUE(SettingsFile::openOrCreate(file, path));
+    EXPECT_EQ(1u, file.GetLineCount());
+    EXPECT_EQ("^ab\n", readBytes(path));
+    EXPECT_FALSE(SettingsFile::createIfMissing(dir.file("no-such-folder/x")));
+}
+
+} // namespace
