@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BlockedSequence.h"
+#include "FenwickTree.h"
 #include "FileText.h"
 #include "SortKey.h"
 
@@ -100,6 +101,16 @@ int PelvarCollation::reversedCompare2(wxString str1, wxString str2)
     return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
 }
 
+// The ordered part of the table is always in key order, so where a new row
+// lands depends only on how many ordered rows come before it and how many
+// are equal to it; its key class among all the rows' keys gives both.
+struct PelvarCollation::Ordering {
+    std::vector<uint32_t> classOf; // each row's key class
+    FenwickTree placedBefore;      // ordered rows per class
+    std::vector<size_t> placed;    // the same counts, read directly
+    BlockedSequence<uint32_t> order;
+};
+
 void PelvarCollation::sortArray(wxString**, int count, int sortInd)
 {
     // The rows always come from the table given at construction, and never
@@ -111,61 +122,60 @@ void PelvarCollation::sortArray(wxString**, int count, int sortInd)
         return;
 
     // Each word's key is computed once, with the switches as they stand now.
-    const SortKeyMaker maker(collationString, ignoredChars, ignoreCase);
-    keys.reset(new RowKeys(maker, resultArray, n, static_cast<size_t>(sortByColumn), reversedCollation));
-    order.reset(new BlockedSequence<uint32_t>());
+    RowKeys::Classes classes = RowKeys(SortKeyMaker(collationString, ignoredChars, ignoreCase),
+                                       collationString.length(), resultArray, n,
+                                       static_cast<size_t>(sortByColumn), reversedCollation)
+                                   .classes();
+    ordering.reset(new Ordering);
+    ordering->classOf = std::move(classes.ofRow);
+    ordering->placedBefore.build(classes.count, [](size_t) { return 0; });
+    ordering->placed.assign(classes.count, 0);
     for (size_t r = 0; r < n; ++r)
         addToSorted(static_cast<uint32_t>(r));
 
     size_t entry = 0;
-    order->forEach([&](uint32_t row) { sortedArray[entry++] = resultArray[row]; });
-    keys.reset();
-    order.reset();
+    ordering->order.forEach([&](uint32_t row) { sortedArray[entry++] = resultArray[row]; });
+    ordering.reset();
 }
 
 void PelvarCollation::addToSorted(uint32_t row)
 {
     const size_t k = static_cast<size_t>(sortedIndex);
     ++sortedIndex;
-    sort(0, k, row);
+    const uint32_t keyClass = ordering->classOf[row];
+    sort(0, k, row, ordering->placedBefore.before(keyClass), ordering->placed[keyClass]);
+    ordering->placedBefore.add(keyClass, 1);
+    ++ordering->placed[keyClass];
 }
 
-void PelvarCollation::sort(size_t rangeMin, size_t rangeMax, uint32_t latest)
+void PelvarCollation::sort(size_t rangeMin, size_t rangeMax, uint32_t latest, size_t before, size_t equal)
 {
+    // The ordered rows at positions below before come before the new row,
+    // the next equal ones are equal to it, and the rest come after it: the
+    // comparison with the row at any position is known without reading it.
+    //
     // Narrowing: both halves keep their mid, and a mid whose row is equal
     // to the new one takes the new row directly before it.
     while (rangeMax - rangeMin > walkSpan) {
         const size_t mid = (rangeMin + rangeMax) / 2;
-        const int c = keys->compare(latest, (*order)[mid]);
-        if (c == 0) {
+        if (mid < before) {
+            rangeMin = mid;
+        } else if (mid >= before + equal) {
+            rangeMax = mid;
+        } else {
             insertToSorted(mid, latest);
             return;
         }
-        if (c < 0)
-            rangeMax = mid;
-        else
-            rangeMin = mid;
     }
-
     // The walk moves the new row down from rangeMax past every row that
-    // comes after it. The range is in order, so the rows that come after
-    // the new one form its tail, and the walk ends where a binary search
-    // for the first of them does.
-    size_t low = rangeMin;
-    size_t high = rangeMax;
-    while (low < high) {
-        const size_t probe = (low + high) / 2;
-        if (keys->compare((*order)[probe], latest) > 0)
-            high = probe;
-        else
-            low = probe + 1;
-    }
-    insertToSorted(low, latest);
+    // comes after it, so it stops right after the last equal row; narrowing
+    // never drops that place from the range.
+    insertToSorted(before + equal, latest);
 }
 
 void PelvarCollation::insertToSorted(size_t insertInd, uint32_t row)
 {
-    order->insert(insertInd, row);
+    ordering->order.insert(insertInd, row);
 }
 
 wxString** PelvarCollation::getSortedPointer()

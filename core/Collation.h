@@ -16,10 +16,6 @@ struct CharsToBeIgnored {
     wxChar replaceChar; // '$': the character drops out of comparisons
 };
 
-class RowKeys;
-template <typename T>
-class BlockedSequence;
-
 class PelvarCollation {
 public:
     // arrPointer: the row array of the table to order (borrowed);
@@ -56,10 +52,11 @@ private:
     // The same, comparing from the ends of the words.
     int reversedCompare2(wxString str1, wxString str2);
 
-    // The steps of sortArray for one row, over the keys and the ordered
-    // positions that sortArray prepares.
+    // The steps of sortArray for one row, over the state that sortArray
+    // prepares: before and equal count the ordered rows whose keys come
+    // before the row's and are equal to it.
     void addToSorted(uint32_t row);
-    void sort(size_t rangeMin, size_t rangeMax, uint32_t latest);
+    void sort(size_t rangeMin, size_t rangeMax, uint32_t latest, size_t before, size_t equal);
     void insertToSorted(size_t insertInd, uint32_t row);
 
     wxString** resultArray;
@@ -71,8 +68,8 @@ private:
     int sortByColumn;
 
     // Alive only while sortArray runs.
-    std::unique_ptr<RowKeys> keys;
-    std::unique_ptr<BlockedSequence<uint32_t>> order;
+    struct Ordering;
+    std::unique_ptr<Ordering> ordering;
 
     // The process-wide ignored-characters table, in file order.
     static std::vector<CharsToBeIgnored> ignoredChars;

@@ -91,12 +91,56 @@ int compareKeys(const int32_t* a, size_t aLength, const int32_t* b, size_t bLeng
     return aLength < bLength ? -1 : 1;
 }
 
-RowKeys::RowKeys(const SortKeyMaker& maker, wxString** rows, size_t count, size_t column, bool fromEnd)
+RowKeys::RowKeys(const SortKeyMaker& maker, size_t collationLength, wxString** rows, size_t count, size_t column,
+                 bool fromEnd)
 {
+    // A head holds the first ranks of a key, each as rank + 2 in as few bits
+    // as the collation needs, and 0 after the key's end: a key that ends
+    // first thus comes first, as in compareKeys. Only what does not fit in
+    // the head is kept beside it.
+    unsigned bits = 1;
+    while (bits < 32 && (uint64_t(1) << bits) <= collationLength + 1)
+        ++bits;
+    const size_t headLength = 64 / bits;
+
     starts_.reserve(count + 1);
     starts_.push_back(0);
+    heads_.reserve(count);
+    std::vector<int32_t> key;
     for (size_t r = 0; r < count; ++r) {
-        maker.appendKey(rows[r][column], fromEnd, ranks_);
-        starts_.push_back(ranks_.size());
+        key.clear();
+        maker.appendKey(rows[r][column], fromEnd, key);
+        uint64_t head = 0;
+        for (size_t i = 0; i < headLength; ++i)
+            head = (head << bits) | (i < key.size() ? uint64_t(key[i] + 2) : 0);
+        heads_.push_back(head);
+        if (key.size() > headLength)
+            tails_.insert(tails_.end(), key.begin() + static_cast<std::ptrdiff_t>(headLength), key.end());
+        starts_.push_back(tails_.size());
     }
+}
+
+RowKeys::Classes RowKeys::classes() const
+{
+    const size_t count = heads_.size();
+    std::vector<Entry> entries(count);
+    for (size_t r = 0; r < count; ++r)
+        entries[r] = {heads_[r], static_cast<uint32_t>(r)};
+    std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) { return compare(a, b) < 0; });
+
+    Classes classes{std::vector<uint32_t>(count), 0};
+    for (size_t i = 0; i < count; ++i) {
+        if (i == 0 || compare(entries[i - 1], entries[i]) != 0)
+            ++classes.count;
+        classes.ofRow[entries[i].row] = static_cast<uint32_t>(classes.count - 1);
+    }
+    return classes;
+}
+
+int RowKeys::compareTails(uint32_t a, uint32_t b) const
+{
+    // Equal heads: either both keys end inside them and are equal (both
+    // tails are empty), or the tails decide.
+    return compareKeys(tails_.data() + starts_[a], starts_[a + 1] - starts_[a], tails_.data() + starts_[b],
+                       starts_[b + 1] - starts_[b]);
 }

@@ -53,16 +53,34 @@ int compareKeys(const int32_t* a, size_t aLength, const int32_t* b, size_t bLeng
 // The keys of one column of a table's rows, each computed once.
 class RowKeys {
 public:
-    RowKeys(const SortKeyMaker& maker, wxString** rows, size_t count, size_t column, bool fromEnd);
+    RowKeys(const SortKeyMaker& maker, size_t collationLength, wxString** rows, size_t count, size_t column,
+            bool fromEnd);
 
-    // Compares the keys of rows a and b.
-    int compare(size_t a, size_t b) const
-    {
-        return compareKeys(ranks_.data() + starts_[a], starts_[a + 1] - starts_[a],
-                           ranks_.data() + starts_[b], starts_[b + 1] - starts_[b]);
-    }
+    // Each row's key class: rows with equal keys share a class, and classes
+    // are numbered from 0 in key order.
+    struct Classes {
+        std::vector<uint32_t> ofRow;
+        size_t count;
+    };
+    Classes classes() const;
 
 private:
-    std::vector<int32_t> ranks_; // every row's key, one after the other
-    std::vector<size_t> starts_; // row r's key is ranks_[starts_[r], starts_[r + 1])
+    // A row with the head of its key packed into one integer that orders as
+    // the key does, so that most comparisons never reach the rest of it.
+    struct Entry {
+        uint64_t head;
+        uint32_t row;
+    };
+
+    int compare(const Entry& a, const Entry& b) const
+    {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
+        return compareTails(a.row, b.row);
+    }
+    int compareTails(uint32_t a, uint32_t b) const;
+
+    std::vector<uint64_t> heads_; // the packed head of each row's key
+    std::vector<int32_t> tails_;  // the rest of every row's key, one after the other
+    std::vector<size_t> starts_;  // row r's tail is tails_[starts_[r], starts_[r + 1])
 };
