@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -87,9 +90,32 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 }
 
 struct Figures {
-    double ours;
+    double ours;     // wall time
+    double oursUser; // CPU time in user space
+    long faults;     // page faults per run: fresh memory is expensive on some machines
     double sort;
 };
+
+struct Usage {
+    double user;
+    long faults;
+};
+
+Usage usageNow()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return {u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6, u.ru_minflt + u.ru_majflt};
+}
+
+double orderOnce(StringTable& table, size_t rows, const wxString& collationPath)
+{
+    const auto start = std::chrono::steady_clock::now();
+    PelvarCollation collation(table.rows(), static_cast<int>(rows));
+    collation.parseCollationFile(collationPath);
+    collation.sortArray(table.rows(), static_cast<int>(rows), 0);
+    return secondsSince(start);
+}
 
 Figures measure(const Alphabet& alphabet, size_t rows, int runs, const wxString& folder)
 {
@@ -114,13 +140,17 @@ Figures measure(const Alphabet& alphabet, size_t rows, int runs, const wxString&
     const wxString columnPath = folder + "/column.txt";
     writeText(columnPath, column);
 
-    std::vector<double> ours, sort;
+    // One run first, so that every timed run finds the allocator as warm as
+    // it can be.
+    orderOnce(table, rows, collationPath);
+    std::vector<double> ours, oursUser, sort;
+    long faults = 0;
     for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        PelvarCollation collation(table.rows(), static_cast<int>(rows));
-        collation.parseCollationFile(collationPath);
-        collation.sortArray(table.rows(), static_cast<int>(rows), 0);
-        ours.push_back(secondsSince(start));
+        const Usage before = usageNow();
+        ours.push_back(orderOnce(table, rows, collationPath));
+        const Usage after = usageNow();
+        oursUser.push_back(after.user - before.user);
+        faults += after.faults - before.faults;
     }
     const std::string command = "LC_ALL=C sort '" + columnPath.utf8_string() + "' > /dev/null";
     for (int run = 0; run < runs; ++run) {
@@ -131,7 +161,7 @@ Figures measure(const Alphabet& alphabet, size_t rows, int runs, const wxString&
         }
         sort.push_back(secondsSince(start));
     }
-    return {median(ours), median(sort)};
+    return {median(ours), median(oursUser), faults / runs, median(sort)};
 }
 
 } // namespace
@@ -154,26 +184,35 @@ int main(int argc, char** argv)
 
     const size_t sizes[] = {200000, 1000000};
     std::printf("Ordering rows by one column (median of %d runs), against LC_ALL=C sort of that column\n", runs);
-    std::printf("%-14s %-18s %9s %10s %10s %8s\n", "alphabet", "switches", "rows", "ours ms", "sort ms",
-                "ours/sort");
-    for (const Alphabet& alphabet : alphabets) {
-        for (int flags = 0; flags < 2; ++flags) {
-            PelvarCollation::setReversedCollation(flags == 1);
-            PelvarCollation::setIgnoreCase(flags == 1);
-            const char* switches = flags == 1 ? "reversed, folded" : "forward, case";
-            double first = 0;
-            for (size_t rows : sizes) {
-                const Figures f = measure(alphabet, rows, runs, folder);
-                std::printf("%-14s %-18s %9zu %10.1f %10.1f %8.2f\n", alphabet.name, switches, rows,
-                            f.ours * 1000, f.sort * 1000, f.ours / f.sort);
-                if (rows == sizes[0]) {
-                    first = f.ours;
-                } else {
-                    const double n0 = static_cast<double>(sizes[0]);
-                    const double n1 = static_cast<double>(rows);
-                    std::printf("%-14s %-18s growth %zu -> %zu: ours x%.2f, n log n x%.2f\n", alphabet.name,
-                                switches, sizes[0], rows, f.ours / first, n1 * std::log(n1) / (n0 * std::log(n0)));
+    const double n0 = static_cast<double>(sizes[0]);
+    const double n1 = static_cast<double>(sizes[1]);
+    for (int warm = 0; warm < 2; ++warm) {
+        if (warm) {
+            // Keep freed memory in the process, so that the runs reuse it
+            // instead of having the kernel hand out (and zero) fresh pages:
+            // the figures of the ordering itself.
+            mallopt(M_MMAP_THRESHOLD, 1 << 30);
+            mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        }
+        std::printf("\n%s\n", warm ? "Memory kept by the allocator between runs:"
+                                    : "Memory as the allocator gives it (large blocks come fresh from the kernel):");
+        std::printf("%-13s %-17s %8s %9s %9s %8s %9s %9s\n", "alphabet", "switches", "rows", "ours ms", "user ms",
+                    "faults", "sort ms", "ours/sort");
+        for (const Alphabet& alphabet : alphabets) {
+            for (int flags = 0; flags < 2; ++flags) {
+                PelvarCollation::setReversedCollation(flags == 1);
+                PelvarCollation::setIgnoreCase(flags == 1);
+                const char* switches = flags == 1 ? "reversed, folded" : "forward, case";
+                Figures f[2];
+                for (int i = 0; i < 2; ++i) {
+                    f[i] = measure(alphabet, sizes[i], runs, folder);
+                    std::printf("%-13s %-17s %8zu %9.1f %9.1f %8ld %9.1f %9.2f\n", alphabet.name, switches,
+                                sizes[i], f[i].ours * 1000, f[i].oursUser * 1000, f[i].faults, f[i].sort * 1000,
+                                f[i].ours / f[i].sort);
                 }
+                std::printf("%-13s %-17s growth x%.2f wall, x%.2f user; n log n x%.2f; sort x%.2f\n",
+                            alphabet.name, switches, f[1].ours / f[0].ours, f[1].oursUser / f[0].oursUser,
+                            n1 * std::log(n1) / (n0 * std::log(n0)), f[1].sort / f[0].sort);
             }
         }
     }

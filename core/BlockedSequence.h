@@ -51,6 +51,17 @@ public:
         rebuildCounts();
     }
 
+    // Empties the sequence, keeping the first block's storage.
+    void clear()
+    {
+        if (blocks_.size() > 1)
+            blocks_.resize(1);
+        if (!blocks_.empty())
+            blocks_[0].clear();
+        size_ = 0;
+        rebuildCounts();
+    }
+
     // Calls f with every value, in position order.
     template <typename F>
     void forEach(F f) const
@@ -69,7 +80,7 @@ private:
         counts_.build(blocks_.size(), [this](size_t b) { return blocks_[b].size(); });
     }
 
-    std::vector<std::vector<T>> blocks_; // never holds an empty block once filled
+    std::vector<std::vector<T>> blocks_; // an empty block only while the sequence is empty
     FenwickTree counts_;                 // the sizes of the blocks
     size_t size_ = 0;
     size_t limit_;

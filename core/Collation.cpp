@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "BlockedSequence.h"
-#include "FenwickTree.h"
 #include "FileText.h"
 #include "SortKey.h"
 
@@ -101,16 +100,6 @@ int PelvarCollation::reversedCompare2(wxString str1, wxString str2)
     return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
 }
 
-// The ordered part of the table is always in key order, so where a new row
-// lands depends only on how many ordered rows come before it and how many
-// are equal to it; its key class among all the rows' keys gives both.
-struct PelvarCollation::Ordering {
-    std::vector<uint32_t> classOf; // each row's key class
-    FenwickTree placedBefore;      // ordered rows per class
-    std::vector<size_t> placed;    // the same counts, read directly
-    BlockedSequence<uint32_t> order;
-};
-
 void PelvarCollation::sortArray(wxString**, int count, int sortInd)
 {
     // The rows always come from the table given at construction, and never
@@ -121,61 +110,64 @@ void PelvarCollation::sortArray(wxString**, int count, int sortInd)
     if (n == 0)
         return;
 
-    // Each word's key is computed once, with the switches as they stand now.
-    RowKeys::Classes classes = RowKeys(SortKeyMaker(collationString, ignoredChars, ignoreCase),
-                                       collationString.length(), resultArray, n,
-                                       static_cast<size_t>(sortByColumn), reversedCollation)
-                                   .classes();
-    ordering.reset(new Ordering);
-    ordering->classOf = std::move(classes.ofRow);
-    ordering->placedBefore.build(classes.count, [](size_t) { return 0; });
-    ordering->placed.assign(classes.count, 0);
-    for (size_t r = 0; r < n; ++r)
-        addToSorted(static_cast<uint32_t>(r));
+    // Rows are inserted one at a time, in table order, into the ordered
+    // part, which is always in key order: where a row lands depends only on
+    // how many rows before it in the table have keys that come before its
+    // key or equal it. Rows of different keys end up in key order whatever
+    // happens, so only the order within each run of equal keys is left to
+    // work out, run by run. Each word's key is computed once, with the
+    // switches as they stand now.
+    const std::vector<RowPlacement> placements =
+        RowKeys(SortKeyMaker(collationString, ignoredChars, ignoreCase), collationString.length(), resultArray, n,
+                static_cast<size_t>(sortByColumn), reversedCollation)
+            .inKeyOrder();
 
-    size_t entry = 0;
-    ordering->order.forEach([&](uint32_t row) { sortedArray[entry++] = resultArray[row]; });
-    ordering.reset();
+    BlockedSequence<uint32_t> equalRows;
+    for (size_t first = 0; first < n;) {
+        // A run begins with the one row that had no equal row before it.
+        size_t end = first + 1;
+        while (end < n && placements[end].equal != 0)
+            ++end;
+        if (end - first == 1) {
+            sortedArray[sortedIndex++] = resultArray[placements[first].row];
+        } else {
+            equalRows.clear();
+            for (size_t i = first; i < end; ++i)
+                addToSorted(placements[i], equalRows);
+            equalRows.forEach([&](uint32_t row) { sortedArray[sortedIndex++] = resultArray[row]; });
+        }
+        first = end;
+    }
 }
 
-void PelvarCollation::addToSorted(uint32_t row)
+void PelvarCollation::addToSorted(const RowPlacement& rivi, BlockedSequence<uint32_t>& equalRows)
 {
-    const size_t k = static_cast<size_t>(sortedIndex);
-    ++sortedIndex;
-    const uint32_t keyClass = ordering->classOf[row];
-    sort(0, k, row, ordering->placedBefore.before(keyClass), ordering->placed[keyClass]);
-    ordering->placedBefore.add(keyClass, 1);
-    ++ordering->placed[keyClass];
+    // The rows ordered before this one are the rows before it in the table.
+    const size_t landing = sort(0, rivi.row, rivi.before, rivi.equal);
+    equalRows.insert(landing - rivi.before, rivi.row);
 }
 
-void PelvarCollation::sort(size_t rangeMin, size_t rangeMax, uint32_t latest, size_t before, size_t equal)
+size_t PelvarCollation::sort(size_t rangeMin, size_t rangeMax, size_t before, size_t equal)
 {
-    // The ordered rows at positions below before come before the new row,
-    // the next equal ones are equal to it, and the rest come after it: the
-    // comparison with the row at any position is known without reading it.
+    // The ordered rows at entries below before come before the new row, the
+    // next equal ones are equal to it, and the rest come after it: the
+    // comparison with the row at any entry is known without reading it.
     //
     // Narrowing: both halves keep their mid, and a mid whose row is equal
     // to the new one takes the new row directly before it.
     while (rangeMax - rangeMin > walkSpan) {
         const size_t mid = (rangeMin + rangeMax) / 2;
-        if (mid < before) {
+        if (mid < before)
             rangeMin = mid;
-        } else if (mid >= before + equal) {
+        else if (mid >= before + equal)
             rangeMax = mid;
-        } else {
-            insertToSorted(mid, latest);
-            return;
-        }
+        else
+            return mid;
     }
     // The walk moves the new row down from rangeMax past every row that
     // comes after it, so it stops right after the last equal row; narrowing
-    // never drops that place from the range.
-    insertToSorted(before + equal, latest);
-}
-
-void PelvarCollation::insertToSorted(size_t insertInd, uint32_t row)
-{
-    ordering->order.insert(insertInd, row);
+    // never drops that entry from the range.
+    return before + equal;
 }
 
 wxString** PelvarCollation::getSortedPointer()

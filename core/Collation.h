@@ -16,6 +16,10 @@ struct CharsToBeIgnored {
     wxChar replaceChar; // '$': the character drops out of comparisons
 };
 
+struct RowPlacement;
+template <typename T>
+class BlockedSequence;
+
 class PelvarCollation {
 public:
     // arrPointer: the row array of the table to order (borrowed);
@@ -52,12 +56,10 @@ private:
     // The same, comparing from the ends of the words.
     int reversedCompare2(wxString str1, wxString str2);
 
-    // The steps of sortArray for one row, over the state that sortArray
-    // prepares: before and equal count the ordered rows whose keys come
-    // before the row's and are equal to it.
-    void addToSorted(uint32_t row);
-    void sort(size_t rangeMin, size_t rangeMax, uint32_t latest, size_t before, size_t equal);
-    void insertToSorted(size_t insertInd, uint32_t row);
+    // The steps of sortArray for one row: where it lands among the rows
+    // ordered before it, and its placing among the rows of an equal key.
+    size_t sort(size_t rangeMin, size_t rangeMax, size_t before, size_t equal);
+    void addToSorted(const RowPlacement& rivi, BlockedSequence<uint32_t>& equalRows);
 
     wxString** resultArray;
     std::unique_ptr<wxString*[]> sortedRows;
@@ -66,10 +68,6 @@ private:
     int sortedIndex;
     wxString collationString;
     int sortByColumn;
-
-    // Alive only while sortArray runs.
-    struct Ordering;
-    std::unique_ptr<Ordering> ordering;
 
     // The process-wide ignored-characters table, in file order.
     static std::vector<CharsToBeIgnored> ignoredChars;

@@ -16,6 +16,11 @@ TEST(BlockedSequence, InsertsLikeAFlatArray)
         BlockedSequence<int> sequence(limit);
         std::vector<int> flat;
         for (int value = 0; value < 600; ++value) {
+            // An emptied sequence starts again from nothing.
+            if (value == 300) {
+                sequence.clear();
+                flat.clear();
+            }
             // Mostly anywhere, sometimes at either end, where splits pile up.
             const int where = value % 7;
             size_t at = std::uniform_int_distribution<size_t>(0, flat.size())(random);

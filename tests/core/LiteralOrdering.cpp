@@ -1,5 +1,7 @@
 #include "LiteralOrdering.h"
 
+#include <algorithm>
+
 LiteralOrdering::LiteralOrdering(const wxString& collation, const std::vector<CharsToBeIgnored>& table,
                                  bool reversed, bool ignoreCase)
     : collation_(collation), table_(table), reversed_(reversed), ignoreCase_(ignoreCase)
@@ -126,8 +128,8 @@ void LiteralOrdering::sort(int rangeMin, int rangeMax, int latest)
 void LiteralOrdering::insertToSorted(int insertInd)
 {
     wxString* newest = sorted_[sortedIndex_ - 1];
-    for (int i = sortedIndex_ - 1; i > insertInd; --i)
-        sorted_[i] = sorted_[i - 1];
+    std::move_backward(sorted_.begin() + insertInd, sorted_.begin() + sortedIndex_ - 1,
+                       sorted_.begin() + sortedIndex_);
     sorted_[insertInd] = newest;
 }
 

@@ -204,11 +204,13 @@ TEST_F(OrderRows, MatchesTheLiteralOrderingRowByRow)
     const std::vector<CharsToBeIgnored> table = CollationTestAccess::table();
     ASSERT_EQ(3u, table.size());
 
+    // The largest table spans more than two of the blocks that the fast
+    // ordering sorts in the cache; one switch setting is enough there.
     std::mt19937 random(20240611);
-    const size_t sizes[] = {2, 50, 51, 52, 53, 101, 102, 400, 3000};
+    const size_t sizes[] = {2, 50, 51, 52, 53, 101, 102, 400, 3000, 40000};
     for (size_t size : sizes) {
         const StringTable words = tableOf(randomWords(random, size));
-        for (int flags = 0; flags < 4; ++flags) {
+        for (int flags = size > 3000 ? 3 : 0; flags < 4; ++flags) {
             const bool reversed = flags & 1;
             const bool ignoreCase = flags & 2;
             SCOPED_TRACE(testing::Message() << size << " rows, reversed " << reversed << ", folding "
