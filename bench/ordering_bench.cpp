@@ -29,16 +29,19 @@ struct Alphabet {
     const char* name;
     const wchar_t* upper;
     const wchar_t* lower;
+    size_t distinctWords; // 0: every word drawn afresh; else words from a pool this big
 };
 
 const Alphabet alphabets[] = {
-    {"Finnish-like", L"ABDEFGHIJKLMNOPRSTUVY\u00c4\u00d6", L"abdefghijklmnoprstuvy\u00e4\u00f6"},
+    {"Finnish-like", L"ABDEFGHIJKLMNOPRSTUVY\u00c4\u00d6", L"abdefghijklmnoprstuvy\u00e4\u00f6", 0},
     {"Russian-like", L"\u0410\u0411\u0412\u0413\u0414\u0415\u0401\u0416\u0417\u0418\u0419\u041a\u041b\u041c"
                      L"\u041d\u041e\u041f\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042a"
                      L"\u042b\u042c\u042d\u042e\u042f",
      L"\u0430\u0431\u0432\u0433\u0434\u0435\u0451\u0436\u0437\u0438\u0439\u043a\u043b\u043c"
      L"\u043d\u043e\u043f\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044a"
-     L"\u044b\u044c\u044d\u044e\u044f"},
+     L"\u044b\u044c\u044d\u044e\u044f", 0},
+    // Long runs of equal keys, where the order within each run is worked out.
+    {"3 Finnish", L"ABDEFGHIJKLMNOPRSTUVY\u00c4\u00d6", L"abdefghijklmnoprstuvy\u00e4\u00f6", 3},
 };
 
 // Words of 2 to 12 letters; one in ten capitalised, a few with a hyphen or
@@ -52,6 +55,15 @@ std::vector<wxString> makeWords(const Alphabet& alphabet, size_t count, unsigned
     std::uniform_int_distribution<int> percent(0, 99);
     std::vector<wxString> words;
     words.reserve(count);
+    if (alphabet.distinctWords != 0) {
+        Alphabet fresh = alphabet;
+        fresh.distinctWords = 0;
+        const std::vector<wxString> pool = makeWords(fresh, alphabet.distinctWords, seed);
+        std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+        for (size_t i = 0; i < count; ++i)
+            words.push_back(pool[pick(random)]);
+        return words;
+    }
     for (size_t i = 0; i < count; ++i) {
         wxString word;
         const int n = length(random);

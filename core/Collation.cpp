@@ -16,6 +16,14 @@ namespace {
 // final walk alone; a larger range is first narrowed by halving.
 const size_t walkSpan = 50;
 
+int compareWords(const SortKeyMaker& maker, const wxString& first, const wxString& second, bool fromEnd)
+{
+    std::vector<int32_t> key1, key2;
+    maker.appendKey(first, fromEnd, key1);
+    maker.appendKey(second, fromEnd, key2);
+    return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
+}
+
 } // namespace
 
 PelvarCollation::PelvarCollation(wxString** arrPointer, int row)
@@ -84,20 +92,12 @@ bool PelvarCollation::isReversedCollationOn()
 
 int PelvarCollation::compare2(wxString str1, wxString str2)
 {
-    const SortKeyMaker maker(collationString, ignoredChars, ignoreCase);
-    std::vector<int32_t> key1, key2;
-    maker.appendKey(str1, false, key1);
-    maker.appendKey(str2, false, key2);
-    return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
+    return compareWords(SortKeyMaker(collationString, ignoredChars, ignoreCase), str1, str2, false);
 }
 
 int PelvarCollation::reversedCompare2(wxString str1, wxString str2)
 {
-    const SortKeyMaker maker(collationString, ignoredChars, ignoreCase);
-    std::vector<int32_t> key1, key2;
-    maker.appendKey(str1, true, key1);
-    maker.appendKey(str2, true, key2);
-    return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
+    return compareWords(SortKeyMaker(collationString, ignoredChars, ignoreCase), str1, str2, true);
 }
 
 void PelvarCollation::sortArray(wxString**, int count, int sortInd)

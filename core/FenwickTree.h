@@ -1,5 +1,5 @@
-// Counts kept per slot, with the sum of all slots before a given one and
-// the slot in which a running sum falls found in O(log n) (a Fenwick tree).
+// Counts kept per slot, with the slot in which a running sum falls found in
+// O(log n) (a Fenwick tree).
 #pragma once
 
 #include <cstddef>
@@ -30,18 +30,9 @@ public:
             tree_[i] += amount;
     }
 
-    // The sum of the slots before slot.
-    size_t before(size_t slot) const
-    {
-        size_t sum = 0;
-        for (size_t i = slot; i > 0; i -= lowBit(i))
-            sum += tree_[i];
-        return sum;
-    }
-
-    // The slot s in which position falls, before(s) <= position <
-    // before(s + 1), and position - before(s). A position at or past the
-    // total gives the slot count.
+    // The slot in which position falls, counting the slots' counts one
+    // after the other, and the offset of position within that slot. A
+    // position at or past the total gives the slot count.
     std::pair<size_t, size_t> find(size_t position) const
     {
         size_t slot = 0;

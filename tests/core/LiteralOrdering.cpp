@@ -38,6 +38,15 @@ void LiteralOrdering::prepare(wxString& word)
     }
 }
 
+int LiteralOrdering::byLength(const wxString& str1Copy, const wxString& str2Copy)
+{
+    if (str1Copy.length() < str2Copy.length())
+        return -1;
+    if (str2Copy.length() < str1Copy.length())
+        return 1;
+    return 0;
+}
+
 int LiteralOrdering::compare2(wxString str1, wxString str2)
 {
     wxString str1Copy = str1;
@@ -53,11 +62,7 @@ int LiteralOrdering::compare2(wxString str1, wxString str2)
         if (r2 < r1)
             return 1;
     }
-    if (str1Copy.length() < str2Copy.length())
-        return -1;
-    if (str2Copy.length() < str1Copy.length())
-        return 1;
-    return 0;
+    return byLength(str1Copy, str2Copy);
 }
 
 int LiteralOrdering::reversedCompare2(wxString str1, wxString str2)
@@ -75,11 +80,7 @@ int LiteralOrdering::reversedCompare2(wxString str1, wxString str2)
         if (r2 < r1)
             return 1;
     }
-    if (str1Copy.length() < str2Copy.length())
-        return -1;
-    if (str2Copy.length() < str1Copy.length())
-        return 1;
-    return 0;
+    return byLength(str1Copy, str2Copy);
 }
 
 int LiteralOrdering::compare(const wxString& a, const wxString& b)

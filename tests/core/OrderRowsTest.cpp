@@ -92,20 +92,28 @@ TEST_F(OrderRows, PlacesOfEqualKeys)
     }
 }
 
-TEST_F(OrderRows, OrdersByTheGivenColumnAndLeavesTheTableAlone)
+// Three rows whose two columns order differently.
+const wxString twoColumns[3][2] = {{"a", "c"}, {"b", "a"}, {"c", "b"}};
+
+StringTable twoColumnTable()
 {
     StringTable table(3, 2);
-    const wxString cells[3][2] = {{"a", "c"}, {"b", "a"}, {"c", "b"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c)
-            table.rows()[r][c] = cells[r][c];
+            table.rows()[r][c] = twoColumns[r][c];
+    return table;
+}
+
+TEST_F(OrderRows, OrdersByTheGivenColumnAndLeavesTheTableAlone)
+{
+    StringTable table = twoColumnTable();
     wxString* const before[3] = {table.rows()[0], table.rows()[1], table.rows()[2]};
 
     EXPECT_EQ((std::vector<int>{1, 2, 0}), ordered(table, "AaBbCc", 1));
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(before[r], table.rows()[r]);
-        EXPECT_EQ(cells[r][0], table.rows()[r][0]);
-        EXPECT_EQ(cells[r][1], table.rows()[r][1]);
+        EXPECT_EQ(twoColumns[r][0], table.rows()[r][0]);
+        EXPECT_EQ(twoColumns[r][1], table.rows()[r][1]);
     }
 }
 
@@ -120,11 +128,7 @@ TEST_F(OrderRows, NeverOrdersMoreRowsThanTheTableHolds)
 
 TEST_F(OrderRows, ARepeatedCallOrdersAfresh)
 {
-    StringTable table(3, 2);
-    const wxString cells[3][2] = {{"a", "c"}, {"b", "a"}, {"c", "b"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c)
-            table.rows()[r][c] = cells[r][c];
+    StringTable table = twoColumnTable();
     PelvarCollation collation(table.rows(), 3);
     collation.setCollationString("AaBbCc");
     collation.sortArray(table.rows(), 3, 0);
