@@ -28,7 +28,7 @@ int compareWords(const SortKeyMaker& maker, const wxString& first, const wxStrin
 
 PelvarCollation::PelvarCollation(wxString** arrPointer, int row)
     : resultArray(arrPointer),
-      sortedRows(new wxString*[row > 0 ? row : 0]),
+      sortedRows(new wxString*[row > 0 ? row : 0]()),
       sortedArray(sortedRows.get()),
       rows(row > 0 ? row : 0),
       sortedIndex(0),
