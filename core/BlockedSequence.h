@@ -1,27 +1,22 @@
 // A sequence addressed by position with cheap insertion at any position:
-// the values lie in blocks of bounded size, and a Fenwick tree over the
-// block sizes finds the block that holds a position. Reading or inserting
-// at a position costs O(log(n / limit) + limit) instead of the O(n) moves
-// of one flat array.
+// the values lie in blocks of bounded size, and a Fenwick tree of the block
+// sizes finds the block that holds a position. Inserting at a position
+// costs O(log(n / limit) + limit) instead of the O(n) moves of one flat
+// array.
 #pragma once
 
 #include <cstddef>
 #include <utility>
 #include <vector>
 
+#include "FenwickTree.h"
+
 template <typename T>
 class BlockedSequence {
 public:
-    explicit BlockedSequence(size_t blockLimit = 1024) : limit_(blockLimit < 2 ? 2 : blockLimit) {}
+    explicit BlockedSequence(size_t blockLimit = 512) : limit_(blockLimit < 2 ? 2 : blockLimit) {}
 
     size_t size() const { return size_; }
-
-    // The value at position i, for i below size().
-    const T& operator[](size_t i) const
-    {
-        const std::pair<size_t, size_t> at = locate(i);
-        return blocks_[at.first][at.second];
-    }
 
     // Inserts value at position i (0 to size()); the values from i on move
     // up by one position.
@@ -42,8 +37,7 @@ public:
         block.insert(block.begin() + static_cast<std::ptrdiff_t>(at.second), value);
         ++size_;
         if (block.size() <= limit_) {
-            for (size_t b = at.first + 1; b <= blocks_.size(); b += b & (~b + 1))
-                ++tree_[b];
+            counts_.add(at.first, 1);
             return;
         }
 
@@ -54,6 +48,17 @@ public:
         tail.assign(block.begin() + static_cast<std::ptrdiff_t>(half), block.end());
         block.resize(half);
         blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at.first + 1), std::move(tail));
+        rebuildCounts();
+    }
+
+    // Empties the sequence, keeping the first block's storage.
+    void clear()
+    {
+        if (blocks_.size() > 1)
+            blocks_.resize(1);
+        if (!blocks_.empty())
+            blocks_[0].clear();
+        size_ = 0;
         rebuildCounts();
     }
 
@@ -68,37 +73,15 @@ public:
 
 private:
     // The block that holds position i, and the offset of i within it.
-    std::pair<size_t, size_t> locate(size_t i) const
-    {
-        size_t pos = 0;
-        size_t rest = i;
-        for (size_t step = topStep_; step != 0; step >>= 1) {
-            if (pos + step <= blocks_.size() && tree_[pos + step] <= rest) {
-                pos += step;
-                rest -= tree_[pos];
-            }
-        }
-        return {pos, rest};
-    }
+    std::pair<size_t, size_t> locate(size_t i) const { return counts_.find(i); }
 
     void rebuildCounts()
     {
-        const size_t n = blocks_.size();
-        tree_.assign(n + 1, 0);
-        for (size_t b = 1; b <= n; ++b) {
-            tree_[b] += blocks_[b - 1].size();
-            const size_t parent = b + (b & (~b + 1));
-            if (parent <= n)
-                tree_[parent] += tree_[b];
-        }
-        topStep_ = 1;
-        while (topStep_ * 2 <= n)
-            topStep_ *= 2;
+        counts_.build(blocks_.size(), [this](size_t b) { return blocks_[b].size(); });
     }
 
-    std::vector<std::vector<T>> blocks_; // never holds an empty block once filled
-    std::vector<size_t> tree_;           // Fenwick tree of block sizes, 1-based
+    std::vector<std::vector<T>> blocks_; // an empty block only while the sequence is empty
+    FenwickTree counts_;                 // the sizes of the blocks
     size_t size_ = 0;
     size_t limit_;
-    size_t topStep_ = 0;
 };

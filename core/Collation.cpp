@@ -16,11 +16,19 @@ namespace {
 // final walk alone; a larger range is first narrowed by halving.
 const size_t walkSpan = 50;
 
+int compareWords(const SortKeyMaker& maker, const wxString& first, const wxString& second, bool fromEnd)
+{
+    std::vector<int32_t> key1, key2;
+    maker.appendKey(first, fromEnd, key1);
+    maker.appendKey(second, fromEnd, key2);
+    return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
+}
+
 } // namespace
 
 PelvarCollation::PelvarCollation(wxString** arrPointer, int row)
     : resultArray(arrPointer),
-      sortedRows(new wxString*[row > 0 ? row : 0]),
+      sortedRows(new wxString*[row > 0 ? row : 0]()),
       sortedArray(sortedRows.get()),
       rows(row > 0 ? row : 0),
       sortedIndex(0),
@@ -84,20 +92,12 @@ bool PelvarCollation::isReversedCollationOn()
 
 int PelvarCollation::compare2(wxString str1, wxString str2)
 {
-    const SortKeyMaker maker(collationString, ignoredChars, ignoreCase);
-    std::vector<int32_t> key1, key2;
-    maker.appendKey(str1, false, key1);
-    maker.appendKey(str2, false, key2);
-    return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
+    return compareWords(SortKeyMaker(collationString, ignoredChars, ignoreCase), str1, str2, false);
 }
 
 int PelvarCollation::reversedCompare2(wxString str1, wxString str2)
 {
-    const SortKeyMaker maker(collationString, ignoredChars, ignoreCase);
-    std::vector<int32_t> key1, key2;
-    maker.appendKey(str1, true, key1);
-    maker.appendKey(str2, true, key2);
-    return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
+    return compareWords(SortKeyMaker(collationString, ignoredChars, ignoreCase), str1, str2, true);
 }
 
 void PelvarCollation::sortArray(wxString**, int count, int sortInd)
@@ -110,62 +110,64 @@ void PelvarCollation::sortArray(wxString**, int count, int sortInd)
     if (n == 0)
         return;
 
-    // Each word's key is computed once, with the switches as they stand now.
-    const SortKeyMaker maker(collationString, ignoredChars, ignoreCase);
-    keys.reset(new RowKeys(maker, resultArray, n, static_cast<size_t>(sortByColumn), reversedCollation));
-    order.reset(new BlockedSequence<uint32_t>());
-    for (size_t r = 0; r < n; ++r)
-        addToSorted(static_cast<uint32_t>(r));
+    // Rows are inserted one at a time, in table order, into the ordered
+    // part, which is always in key order: where a row lands depends only on
+    // how many rows before it in the table have keys that come before its
+    // key or equal it. Rows of different keys end up in key order whatever
+    // happens, so only the order within each run of equal keys is left to
+    // work out, run by run. Each word's key is computed once, with the
+    // switches as they stand now.
+    const std::vector<RowPlacement> placements =
+        RowKeys(SortKeyMaker(collationString, ignoredChars, ignoreCase), collationString.length(), resultArray, n,
+                static_cast<size_t>(sortByColumn), reversedCollation)
+            .inKeyOrder();
 
-    size_t entry = 0;
-    order->forEach([&](uint32_t row) { sortedArray[entry++] = resultArray[row]; });
-    keys.reset();
-    order.reset();
+    BlockedSequence<uint32_t> equalRows;
+    for (size_t first = 0; first < n;) {
+        // A run begins with the one row that had no equal row before it.
+        size_t end = first + 1;
+        while (end < n && placements[end].equal != 0)
+            ++end;
+        if (end - first == 1) {
+            sortedArray[sortedIndex++] = resultArray[placements[first].row];
+        } else {
+            equalRows.clear();
+            for (size_t i = first; i < end; ++i)
+                addToSorted(placements[i], equalRows);
+            equalRows.forEach([&](uint32_t row) { sortedArray[sortedIndex++] = resultArray[row]; });
+        }
+        first = end;
+    }
 }
 
-void PelvarCollation::addToSorted(uint32_t row)
+void PelvarCollation::addToSorted(const RowPlacement& rivi, BlockedSequence<uint32_t>& equalRows)
 {
-    const size_t k = static_cast<size_t>(sortedIndex);
-    ++sortedIndex;
-    sort(0, k, row);
+    // The rows ordered before this one are the rows before it in the table.
+    const size_t landing = sort(0, rivi.row, rivi.before, rivi.equal);
+    equalRows.insert(landing - rivi.before, rivi.row);
 }
 
-void PelvarCollation::sort(size_t rangeMin, size_t rangeMax, uint32_t latest)
+size_t PelvarCollation::sort(size_t rangeMin, size_t rangeMax, size_t before, size_t equal)
 {
+    // The ordered rows at entries below before come before the new row, the
+    // next equal ones are equal to it, and the rest come after it: the
+    // comparison with the row at any entry is known without reading it.
+    //
     // Narrowing: both halves keep their mid, and a mid whose row is equal
     // to the new one takes the new row directly before it.
     while (rangeMax - rangeMin > walkSpan) {
         const size_t mid = (rangeMin + rangeMax) / 2;
-        const int c = keys->compare(latest, (*order)[mid]);
-        if (c == 0) {
-            insertToSorted(mid, latest);
-            return;
-        }
-        if (c < 0)
+        if (mid < before)
+            rangeMin = mid;
+        else if (mid >= before + equal)
             rangeMax = mid;
         else
-            rangeMin = mid;
+            return mid;
     }
-
     // The walk moves the new row down from rangeMax past every row that
-    // comes after it. The range is in order, so the rows that come after
-    // the new one form its tail, and the walk ends where a binary search
-    // for the first of them does.
-    size_t low = rangeMin;
-    size_t high = rangeMax;
-    while (low < high) {
-        const size_t probe = (low + high) / 2;
-        if (keys->compare((*order)[probe], latest) > 0)
-            high = probe;
-        else
-            low = probe + 1;
-    }
-    insertToSorted(low, latest);
-}
-
-void PelvarCollation::insertToSorted(size_t insertInd, uint32_t row)
-{
-    order->insert(insertInd, row);
+    // comes after it, so it stops right after the last equal row; narrowing
+    // never drops that entry from the range.
+    return before + equal;
 }
 
 wxString** PelvarCollation::getSortedPointer()

@@ -16,7 +16,7 @@ struct CharsToBeIgnored {
     wxChar replaceChar; // '$': the character drops out of comparisons
 };
 
-class RowKeys;
+struct RowPlacement;
 template <typename T>
 class BlockedSequence;
 
@@ -56,11 +56,10 @@ private:
     // The same, comparing from the ends of the words.
     int reversedCompare2(wxString str1, wxString str2);
 
-    // The steps of sortArray for one row, over the keys and the ordered
-    // positions that sortArray prepares.
-    void addToSorted(uint32_t row);
-    void sort(size_t rangeMin, size_t rangeMax, uint32_t latest);
-    void insertToSorted(size_t insertInd, uint32_t row);
+    // The steps of sortArray for one row: where it lands among the rows
+    // ordered before it, and its placing among the rows of an equal key.
+    size_t sort(size_t rangeMin, size_t rangeMax, size_t before, size_t equal);
+    void addToSorted(const RowPlacement& rivi, BlockedSequence<uint32_t>& equalRows);
 
     wxString** resultArray;
     std::unique_ptr<wxString*[]> sortedRows;
@@ -69,10 +68,6 @@ private:
     int sortedIndex;
     wxString collationString;
     int sortByColumn;
-
-    // Alive only while sortArray runs.
-    std::unique_ptr<RowKeys> keys;
-    std::unique_ptr<BlockedSequence<uint32_t>> order;
 
     // The process-wide ignored-characters table, in file order.
     static std::vector<CharsToBeIgnored> ignoredChars;

@@ -91,12 +91,113 @@ int compareKeys(const int32_t* a, size_t aLength, const int32_t* b, size_t bLeng
     return aLength < bLength ? -1 : 1;
 }
 
-RowKeys::RowKeys(const SortKeyMaker& maker, wxString** rows, size_t count, size_t column, bool fromEnd)
+RowKeys::RowKeys(const SortKeyMaker& maker, size_t collationLength, wxString** rows, size_t count, size_t column,
+                 bool fromEnd)
 {
+    // A head holds the first ranks of a key, each as rank + 2 in as few bits
+    // as the collation needs, and 0 after the key's end: a key that ends
+    // first thus comes first, as in compareKeys. Only what does not fit in
+    // the head is kept beside it.
+    unsigned bits = 1;
+    while (bits < 32 && (uint64_t(1) << bits) <= collationLength + 1)
+        ++bits;
+    const size_t headLength = 64 / bits;
+
     starts_.reserve(count + 1);
     starts_.push_back(0);
+    items_.reserve(count);
+    std::vector<int32_t> key;
     for (size_t r = 0; r < count; ++r) {
-        maker.appendKey(rows[r][column], fromEnd, ranks_);
-        starts_.push_back(ranks_.size());
+        key.clear();
+        maker.appendKey(rows[r][column], fromEnd, key);
+        uint64_t head = 0;
+        for (size_t i = 0; i < headLength; ++i)
+            head = (head << bits) | (i < key.size() ? uint64_t(key[i] + 2) : 0);
+        items_.push_back({head, static_cast<uint32_t>(r), 0});
+        if (key.size() > headLength)
+            tails_.insert(tails_.end(), key.begin() + static_cast<std::ptrdiff_t>(headLength), key.end());
+        starts_.push_back(tails_.size());
     }
+}
+
+void RowKeys::mergeRuns(const SortItem* from, SortItem* to, size_t low, size_t high, size_t width) const
+{
+    for (; low < high; low += 2 * width) {
+        const size_t mid = std::min(low + width, high);
+        const size_t end = std::min(low + 2 * width, high);
+        size_t left = low;
+        size_t out = low;
+        for (size_t r = mid; r < end; ++r) {
+            SortItem right = from[r];
+            while (left < mid && compare(from[left], right) <= 0)
+                to[out++] = from[left++];
+            right.notAfter += static_cast<uint32_t>(left - low);
+            to[out++] = right;
+        }
+        while (left < mid)
+            to[out++] = from[left++];
+    }
+}
+
+std::vector<RowPlacement> RowKeys::inKeyOrder()
+{
+    // A stable merge sort that counts as it sorts: every row of a right run
+    // came after the rows of the left run in the table, and each merge adds
+    // how many of those come before it or equal it.
+    const size_t count = items_.size();
+
+    // Short runs first, by insertion: a row moves down past the rows that
+    // come after it, and the rows below where it stops are the ones counted.
+    const size_t shortRun = 16;
+    for (size_t low = 0; low < count; low += shortRun) {
+        const size_t high = std::min(low + shortRun, count);
+        for (size_t i = low + 1; i < high; ++i) {
+            SortItem item = items_[i];
+            size_t j = i;
+            for (; j > low && compare(items_[j - 1], item) > 0; --j)
+                items_[j] = items_[j - 1];
+            item.notAfter += static_cast<uint32_t>(j - low);
+            items_[j] = item;
+        }
+    }
+
+    // Then blocks that stay in the processor's cache are sorted whole, each
+    // through the same number of passes, before the passes over the whole
+    // table.
+    const size_t block = 16384;
+    std::vector<SortItem> other(count);
+    SortItem* from = items_.data();
+    SortItem* to = other.data();
+    for (size_t low = 0; low < count; low += block) {
+        SortItem* blockFrom = items_.data();
+        SortItem* blockTo = other.data();
+        for (size_t width = shortRun; width < block; width *= 2) {
+            mergeRuns(blockFrom, blockTo, low, std::min(low + block, count), width);
+            std::swap(blockFrom, blockTo);
+        }
+        from = blockFrom;
+        to = blockTo;
+    }
+    for (size_t width = block; width < count; width *= 2) {
+        mergeRuns(from, to, 0, count, width);
+        std::swap(from, to);
+    }
+
+    // Within a run of equal keys the rows stand in table order, so the
+    // equal rows before a row are the ones before it in its run.
+    std::vector<RowPlacement> placements(count);
+    uint32_t equal = 0;
+    for (size_t i = 0; i < count; ++i) {
+        equal = i > 0 && compare(from[i - 1], from[i]) == 0 ? equal + 1 : 0;
+        placements[i] = {from[i].row, from[i].notAfter - equal, equal};
+    }
+    return placements;
+}
+
+int RowKeys::compareTails(uint32_t a, uint32_t b) const
+{
+    // Equal heads: either both keys end inside them and are equal (both
+    // tails are empty), or the tails decide.
+    return compareKeys(tails_.data() + starts_[a], starts_[a + 1] - starts_[a], tails_.data() + starts_[b],
+                       starts_[b + 1] - starts_[b]);
 }

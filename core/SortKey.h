@@ -50,19 +50,47 @@ private:
 // Three-way comparison of two keys: -1 when a comes first, 1 when b does.
 int compareKeys(const int32_t* a, size_t aLength, const int32_t* b, size_t bLength);
 
+// A row on its way to its place: its number, and how many rows before it
+// in the table have keys that come before its key and equal to it.
+struct RowPlacement {
+    uint32_t row;
+    uint32_t before;
+    uint32_t equal;
+};
+
 // The keys of one column of a table's rows, each computed once.
 class RowKeys {
 public:
-    RowKeys(const SortKeyMaker& maker, wxString** rows, size_t count, size_t column, bool fromEnd);
+    RowKeys(const SortKeyMaker& maker, size_t collationLength, wxString** rows, size_t count, size_t column,
+            bool fromEnd);
 
-    // Compares the keys of rows a and b.
-    int compare(size_t a, size_t b) const
-    {
-        return compareKeys(ranks_.data() + starts_[a], starts_[a + 1] - starts_[a],
-                           ranks_.data() + starts_[b], starts_[b + 1] - starts_[b]);
-    }
+    // Every row, in key order, rows with equal keys in table order, with
+    // its counts of earlier rows. Called once: it sorts the keys in place.
+    std::vector<RowPlacement> inKeyOrder();
 
 private:
-    std::vector<int32_t> ranks_; // every row's key, one after the other
-    std::vector<size_t> starts_; // row r's key is ranks_[starts_[r], starts_[r + 1])
+    // A row with the head of its key packed into one integer that orders as
+    // the key does, so that most comparisons never reach the rest of it,
+    // and the count of rows before it in the table whose keys come before
+    // its key or equal it, as far as the sort has counted them.
+    struct SortItem {
+        uint64_t head;
+        uint32_t row;
+        uint32_t notAfter;
+    };
+
+    int compare(const SortItem& a, const SortItem& b) const
+    {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
+        return compareTails(a.row, b.row);
+    }
+    int compareTails(uint32_t a, uint32_t b) const;
+    // Merges each pair of neighbouring runs of width rows in [low, high)
+    // from one buffer into the other, counting.
+    void mergeRuns(const SortItem* from, SortItem* to, size_t low, size_t high, size_t width) const;
+
+    std::vector<SortItem> items_; // every row with the head of its key, in table order until sorted
+    std::vector<int32_t> tails_;  // the rest of every row's key, one after the other
+    std::vector<size_t> starts_;  // row r's tail is tails_[starts_[r], starts_[r + 1])
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // Small blocks, so that splits happen often and positions cross many blocks.
-TEST(BlockedSequence, InsertsAndReadsLikeAFlatArray)
+TEST(BlockedSequence, InsertsLikeAFlatArray)
 {
     for (size_t limit : {2, 3, 8}) {
         SCOPED_TRACE(limit);
@@ -16,6 +16,11 @@ TEST(BlockedSequence, InsertsAndReadsLikeAFlatArray)
         BlockedSequence<int> sequence(limit);
         std::vector<int> flat;
         for (int value = 0; value < 600; ++value) {
+            // An emptied sequence starts again from nothing.
+            if (value == 300) {
+                sequence.clear();
+                flat.clear();
+            }
             // Mostly anywhere, sometimes at either end, where splits pile up.
             const int where = value % 7;
             size_t at = std::uniform_int_distribution<size_t>(0, flat.size())(random);
@@ -27,14 +32,10 @@ TEST(BlockedSequence, InsertsAndReadsLikeAFlatArray)
             flat.insert(flat.begin() + static_cast<std::ptrdiff_t>(at), value);
 
             ASSERT_EQ(flat.size(), sequence.size());
-            const size_t probe = std::uniform_int_distribution<size_t>(0, flat.size() - 1)(random);
-            ASSERT_EQ(flat[probe], sequence[probe]) << "position " << probe;
+            std::vector<int> read;
+            sequence.forEach([&](int v) { read.push_back(v); });
+            ASSERT_EQ(flat, read) << "after inserting " << value << " at " << at;
         }
-        std::vector<int> read;
-        sequence.forEach([&](int v) { read.push_back(v); });
-        EXPECT_EQ(flat, read);
-        for (size_t i = 0; i < flat.size(); ++i)
-            ASSERT_EQ(flat[i], sequence[i]) << "position " << i;
     }
 }
 

@@ -41,6 +41,8 @@ TEST_F(IgnoredCharsFile, LineRules)
         {"a BOM elsewhere is an ordinary character", "\xEF\xBB\xBF" "a,b\n", {{'a', 'b'}}},
         {"non-ASCII characters", u8(L"\u00e4,a\n\u0451,\n"), {{0x00e4, 'a'}, {0x0451, '$'}}},
         {"the text ends at a zero byte", std::string("a,b\n\0c,d\n", 9), {{'a', 'b'}}},
+        {"Ctrl-Z ends the text in text mode only", "a,b\n\x1A" "c,d\n",
+         Platform::readsInTextMode ? Pairs{{'a', 'b'}} : Pairs{{'a', 'b'}, {'c', 'd'}}},
         {"invalid UTF-8 reads as empty", "a,b\n\xFF,c\n", {}},
         {"an empty file", "", {}},
     };
@@ -110,6 +112,8 @@ TEST_F(CollationFile, TextLessItsFirstCharacter)
         {"CR LF in text mode only", "\xEF\xBB\xBF" "Aa\r\nBb\r\n",
          Platform::readsInTextMode ? "Aa\nBb\n" : "Aa\r\nBb\r\n"},
         {"a lone CR stays", "\xEF\xBB\xBF" "Aa\rBb", "Aa\rBb"},
+        {"Ctrl-Z ends the text in text mode only", "\xEF\xBB\xBF" "Aa\x1A" "Bb",
+         Platform::readsInTextMode ? "Aa" : "Aa\x1A" "Bb"},
     };
     for (const CollationFileCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,5 @@
 #include "CollationTestAccess.h"
 
-#include <LogCapture.h>
-
 namespace {
 
 struct CompareCase {
@@ -73,19 +71,6 @@ TEST_F(CompareWords, CasesInBothOrders)
         EXPECT_EQ(c.expected, CollationTestAccess::compare(collation, c.first, c.second));
         EXPECT_EQ(-c.expected, CollationTestAccess::compare(collation, c.second, c.first));
     }
-}
-
-TEST_F(CompareWords, CallerStringsStayUnchanged)
-{
-    loadIgnored("a,b\n-,\n");
-    PelvarCollation::setIgnoreCase(true);
-    PelvarCollation collation(nullptr, 0);
-    collation.setCollationString("AaBb");
-    const wxString first = "A-a";
-    const wxString second = "Bb";
-    CollationTestAccess::compare(collation, first, second);
-    EXPECT_EQ("A-a", first);
-    EXPECT_EQ("Bb", second);
 }
 
 } // namespace

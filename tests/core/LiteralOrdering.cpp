@@ -1,5 +1,7 @@
 #include "LiteralOrdering.h"
 
+#include <algorithm>
+
 LiteralOrdering::LiteralOrdering(const wxString& collation, const std::vector<CharsToBeIgnored>& table,
                                  bool reversed, bool ignoreCase)
     : collation_(collation), table_(table), reversed_(reversed), ignoreCase_(ignoreCase)
@@ -36,6 +38,15 @@ void LiteralOrdering::prepare(wxString& word)
     }
 }
 
+int LiteralOrdering::byLength(const wxString& str1Copy, const wxString& str2Copy)
+{
+    if (str1Copy.length() < str2Copy.length())
+        return -1;
+    if (str2Copy.length() < str1Copy.length())
+        return 1;
+    return 0;
+}
+
 int LiteralOrdering::compare2(wxString str1, wxString str2)
 {
     wxString str1Copy = str1;
@@ -51,11 +62,7 @@ int LiteralOrdering::compare2(wxString str1, wxString str2)
         if (r2 < r1)
             return 1;
     }
-    if (str1Copy.length() < str2Copy.length())
-        return -1;
-    if (str2Copy.length() < str1Copy.length())
-        return 1;
-    return 0;
+    return byLength(str1Copy, str2Copy);
 }
 
 int LiteralOrdering::reversedCompare2(wxString str1, wxString str2)
@@ -73,11 +80,7 @@ int LiteralOrdering::reversedCompare2(wxString str1, wxString str2)
         if (r2 < r1)
             return 1;
     }
-    if (str1Copy.length() < str2Copy.length())
-        return -1;
-    if (str2Copy.length() < str1Copy.length())
-        return 1;
-    return 0;
+    return byLength(str1Copy, str2Copy);
 }
 
 int LiteralOrdering::compare(const wxString& a, const wxString& b)
@@ -126,8 +129,8 @@ void LiteralOrdering::sort(int rangeMin, int rangeMax, int latest)
 void LiteralOrdering::insertToSorted(int insertInd)
 {
     wxString* newest = sorted_[sortedIndex_ - 1];
-    for (int i = sortedIndex_ - 1; i > insertInd; --i)
-        sorted_[i] = sorted_[i - 1];
+    std::move_backward(sorted_.begin() + insertInd, sorted_.begin() + sortedIndex_ - 1,
+                       sorted_.begin() + sortedIndex_);
     sorted_[insertInd] = newest;
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     void prepare(wxString& word);
     int rank(wxChar c) const;
+    static int byLength(const wxString& str1Copy, const wxString& str2Copy);
     int compare(const wxString& a, const wxString& b);
     void sort(int rangeMin, int rangeMax, int latest);
     void insertToSorted(int insertInd);

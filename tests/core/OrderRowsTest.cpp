@@ -92,20 +92,28 @@ TEST_F(OrderRows, PlacesOfEqualKeys)
     }
 }
 
-TEST_F(OrderRows, OrdersByTheGivenColumnAndLeavesTheTableAlone)
+// Three rows whose two columns order differently.
+const wxString twoColumns[3][2] = {{"a", "c"}, {"b", "a"}, {"c", "b"}};
+
+StringTable twoColumnTable()
 {
     StringTable table(3, 2);
-    const wxString cells[3][2] = {{"a", "c"}, {"b", "a"}, {"c", "b"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c)
-            table.rows()[r][c] = cells[r][c];
+            table.rows()[r][c] = twoColumns[r][c];
+    return table;
+}
+
+TEST_F(OrderRows, OrdersByTheGivenColumnAndLeavesTheTableAlone)
+{
+    StringTable table = twoColumnTable();
     wxString* const before[3] = {table.rows()[0], table.rows()[1], table.rows()[2]};
 
     EXPECT_EQ((std::vector<int>{1, 2, 0}), ordered(table, "AaBbCc", 1));
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(before[r], table.rows()[r]);
-        EXPECT_EQ(cells[r][0], table.rows()[r][0]);
-        EXPECT_EQ(cells[r][1], table.rows()[r][1]);
+        EXPECT_EQ(twoColumns[r][0], table.rows()[r][0]);
+        EXPECT_EQ(twoColumns[r][1], table.rows()[r][1]);
     }
 }
 
@@ -120,11 +128,7 @@ TEST_F(OrderRows, NeverOrdersMoreRowsThanTheTableHolds)
 
 TEST_F(OrderRows, ARepeatedCallOrdersAfresh)
 {
-    StringTable table(3, 2);
-    const wxString cells[3][2] = {{"a", "c"}, {"b", "a"}, {"c", "b"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c)
-            table.rows()[r][c] = cells[r][c];
+    StringTable table = twoColumnTable();
     PelvarCollation collation(table.rows(), 3);
     collation.setCollationString("AaBbCc");
     collation.sortArray(table.rows(), 3, 0);
@@ -174,41 +178,55 @@ TEST_F(OrderRows, LargeCollationTableAndKeys)
 }
 
 // Words of a tiny alphabet, so that many keys are equal or differ only in
-// case, in dropped or replaced characters, or in length.
+// case, in dropped or replaced characters, or in length; some share a long
+// stem at their start or end, so that keys agree far into them.
 std::vector<wxString> randomWords(std::mt19937& random, size_t count)
 {
     const wchar_t letters[] = L"AaBbCcxy-'$";
     const std::vector<wxString> common = {"a", "Ab", "ab", "b-", "ba"};
+    const std::vector<wxString> stems = {"abAbaBbaab", "abAb-aBbaaB"};
     std::uniform_int_distribution<int> pick(0, 9);
     std::uniform_int_distribution<size_t> letter(0, sizeof letters / sizeof letters[0] - 2);
     std::uniform_int_distribution<size_t> length(0, 4);
     std::uniform_int_distribution<size_t> which(0, common.size() - 1);
+    std::uniform_int_distribution<size_t> stem(0, stems.size() - 1);
+    auto randomLetters = [&] {
+        wxString text;
+        for (size_t n = length(random); n > 0; --n)
+            text += letters[letter(random)];
+        return text;
+    };
     std::vector<wxString> words;
     for (size_t i = 0; i < count; ++i) {
-        if (pick(random) < 4) {
+        const int kind = pick(random);
+        if (kind < 4)
             words.push_back(common[which(random)]);
-            continue;
-        }
-        wxString word;
-        for (size_t n = length(random); n > 0; --n)
-            word += letters[letter(random)];
-        words.push_back(word);
+        else if (kind == 4)
+            words.push_back(stems[stem(random)] + randomLetters());
+        else if (kind == 5)
+            words.push_back(randomLetters() + stems[stem(random)]);
+        else
+            words.push_back(randomLetters());
     }
     return words;
 }
 
 TEST_F(OrderRows, MatchesTheLiteralOrderingRowByRow)
 {
-    const wxString collationText = "AaBbCc\n";
+    // Characters the words never use lengthen the collation, so that a key's
+    // packed head holds fewer characters than the stems.
+    const wxString collationText = "AaBbCc" + wxString('0', 24) + "\n";
     loadIgnored("-,\ny,x\nC,B\n");
     const std::vector<CharsToBeIgnored> table = CollationTestAccess::table();
     ASSERT_EQ(3u, table.size());
 
+    // The largest table spans more than two of the blocks that the fast
+    // ordering sorts in the cache; one switch setting is enough there.
     std::mt19937 random(20240611);
-    const size_t sizes[] = {2, 50, 51, 52, 53, 101, 102, 400, 3000};
+    const size_t sizes[] = {2, 50, 51, 52, 53, 101, 102, 400, 3000, 33000};
     for (size_t size : sizes) {
         const StringTable words = tableOf(randomWords(random, size));
-        for (int flags = 0; flags < 4; ++flags) {
+        for (int flags = size > 3000 ? 3 : 0; flags < 4; ++flags) {
             const bool reversed = flags & 1;
             const bool ignoreCase = flags & 2;
             SCOPED_TRACE(testing::Message() << size << " rows, reversed " << reversed << ", folding "
