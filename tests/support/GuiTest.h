@@ -76,6 +76,30 @@ private:
     std::function<void(wxFileDialog*)> inspect_;
 };
 
+// A file dialog that allows several files (wxFD_MULTIPLE), answered with
+// these paths chosen at once, all in one folder, or cancelled when paths is
+// empty. The dialog reports them in its own order, which is the order of
+// their names. inspect, when given, sees the dialog first. Reaches into
+// GTK's file chooser: link kestrom_gtk_dialogs to use it.
+class ExpectFileDialogPaths : public wxExpectModalBase<wxFileDialog, ExpectFileDialogPaths> {
+public:
+    explicit ExpectFileDialogPaths(const wxArrayString& paths, std::function<void(wxFileDialog*)> inspect = {})
+        : paths_(paths), inspect_(std::move(inspect))
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override;
+    wxString GetDefaultDescription() const override
+    {
+        return wxString::Format("file dialog for %zu files", paths_.size());
+    }
+
+private:
+    wxArrayString paths_;
+    std::function<void(wxFileDialog*)> inspect_;
+};
+
 // A font dialog answered with this font (or cancelled when it is not Ok()).
 class ExpectFontDialog : public wxExpectModalBase<wxFontDialog, ExpectFontDialog> {
 public:
