@@ -318,6 +318,17 @@ TEST_F(PrefDialogTest, OkWritesSixLinesWhateverTheFileHeld)
     EXPECT_EQ("", preferences->getPrefItem(7));
 }
 
+// Lines that are not UTF-8 read as none; OK replaces them.
+TEST_F(PrefDialogTest, OkReplacesAnUnreadableSettingsFile)
+{
+    seed("settings_pref", "TRUE\n\xC3(\n");
+    start();
+    openPreferences();
+    EXPECT_FALSE(checkCollation()->GetValue());
+    pressPref(ID_PREF_BUTTON_OK);
+    EXPECT_EQ("FALSE\n\nENG\nTRUE\nFALSE\n\n", dataBytes("settings_pref"));
+}
+
 // Only OK brings the dialog's expressions into the main window's list.
 TEST_F(PrefDialogTest, OkRefreshesTheMainWindowsExpressions)
 {

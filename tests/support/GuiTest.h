@@ -50,7 +50,8 @@ private:
     wxString caption_;
 };
 
-// A file dialog answered with one chosen path (or cancelled). On GTK the
+// A file dialog answered with one chosen path (or cancelled); a dialog that
+// allows several files needs ExpectFileDialogPaths. On GTK the
 // chosen path only shows in GetPath() once the dialog has digested it, so
 // this pumps events until it does. inspect, when given, sees the dialog
 // first (its title, folder, wildcard, style).
@@ -78,9 +79,9 @@ private:
 
 // A file dialog that allows several files (wxFD_MULTIPLE), answered with
 // these paths chosen at once, all in one folder, or cancelled when paths is
-// empty. The dialog reports them in its own order, which is the order of
-// their names. inspect, when given, sees the dialog first. Reaches into
-// GTK's file chooser: link kestrom_gtk_dialogs to use it.
+// empty. The dialog reports them in its own order, that of their names, so
+// give them in that order. inspect, when given, sees the dialog first.
+// Reaches into GTK's file chooser: link kestrom_gtk_dialogs to use it.
 class ExpectFileDialogPaths : public wxExpectModalBase<wxFileDialog, ExpectFileDialogPaths> {
 public:
     explicit ExpectFileDialogPaths(const wxArrayString& paths, std::function<void(wxFileDialog*)> inspect = {})
