@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 
 namespace SettingsFile {
 
@@ -13,7 +15,18 @@ bool open(wxTextFile& file, const wxString& path)
     // A converter that recognises a byte-order mark remembers what it found;
     // each file gets a fresh one.
     std::unique_ptr<wxMBConv> conv(Platform::settingsConv().Clone());
-    return file.Open(path, *conv);
+    if (!file.Open(path, *conv))
+        return false;
+    // wxTextFile takes text it cannot decode for a file without lines, and
+    // says nothing. Such a file is not empty: it must never be written over
+    // as if it were.
+    const wxULongLong size = wxFileName::GetSize(path);
+    if (file.GetLineCount() == 0 && size != wxInvalidSize && size != 0) {
+        wxLogError("Cannot read \"%s\": it is not UTF-8 text.", path);
+        file.Close();
+        return false;
+    }
+    return true;
 }
 
 bool openOrCreate(wxTextFile& file, const wxString& path)
@@ -63,12 +76,11 @@ wxArrayString readLines(const wxString& path)
     return lines;
 }
 
+// The old lines do not count, so the file is not read: one that does not
+// decode is replaced all the same. Writing creates a missing file.
 bool replaceLines(const wxString& path, const wxArrayString& lines)
 {
-    wxTextFile file;
-    if (!openOrCreate(file, path))
-        return false;
-    file.Clear();
+    wxTextFile file(path);
     for (const wxString& line : lines)
         addLine(file, line);
     return write(file);
