@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include "Platform.h"
+#include "StringTable.h"
 
 class MyTextCtrl;
 class PelvarKeyb;
@@ -89,6 +90,9 @@ public:
 
     // Result page commands.
     void OnSaveAs(wxCommandEvent& event);
+    // The cells of that page's grid as a string table, or null when the
+    // memory cannot be had. The window keeps the table until the next copy;
+    // the command that asked for it releases it when done.
     wxString** getSaveArray(int selectedPage);
     void OnPrint(wxCommandEvent& event);
     void OnPrintSetup(wxCommandEvent& event);
@@ -124,6 +128,12 @@ protected:
 
 private:
     void getSearchResults(Search* searchObj, int numOfNames, wxString* names);
+
+    // Result page commands: the status text of the selected page, and the
+    // copy of a grid that getSaveArray hands out, kept until the save or
+    // print that asked for it has returned.
+    void showSelectedPageStatus();
+    StringTable saveCopy;
 
     int searchNumber;
     int saveFileNumber;
