@@ -164,7 +164,7 @@ void PelvarFrm::OnNBChange(ResultNotebookEvent&)
 void PelvarFrm::showSelectedPageStatus()
 {
     const int s = WxNotebook1->GetSelection();
-    if (s >= 0 && s < maxResultPages)
+    if (s >= 0 && s < static_cast<int>(searchStatusText.size()))
         SetStatusText(searchStatusText[s], 0);
 }
 

@@ -98,9 +98,9 @@ PelvarFrm::PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& pos
 
     lang.reset(new PelvarUILanguage);
 
-    searchObjects.reset(new Search*[maxResultPages]());
-    grids.reset(new wxGrid*[maxResultPages]());
-    searchStatusText.reset(new wxString[maxResultPages]);
+    searchObjects.assign(maxResultPages, nullptr);
+    grids.assign(maxResultPages, nullptr);
+    searchStatusText.assign(maxResultPages, wxString());
 
     // The counters, the keyboard's target and column A are set by the
     // member initialisers above.

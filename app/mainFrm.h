@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/event.h>
@@ -38,7 +39,8 @@ class wxTextCtrl;
 
 class PelvarFrm : public wxFrame {
 public:
-    // The page tables hold this many result pages at most.
+    // The page tables start with room for this many result pages; a search
+    // that needs more makes more room.
     static constexpr int maxResultPages = 1000;
 
     PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& position, const wxSize& size, long style);
@@ -129,6 +131,15 @@ protected:
 private:
     void getSearchResults(Search* searchObj, int numOfNames, wxString* names);
 
+    // Steps of OnSearch: the interface text of the first check that refuses
+    // the search (0 when none does); a new page at index searchIndex, with
+    // room made in the page tables; the page added with its grid and close
+    // button; and, once the grid is filled, its set-up and status text.
+    int searchRefusal(const wxString& pattern, const wxString& firstPath, int eventId);
+    Search* newResultPage(const wxSize& client);
+    wxGrid* openResultPage(Search* page, const wxString& title, const wxSize& client);
+    void finishResultPage(const wxString& status, const wxString& pagePath);
+
     // Result page commands: the status text of the selected page, and the
     // copy of a grid that getSaveArray hands out, kept until the save or
     // print that asked for it has returned.
@@ -137,7 +148,10 @@ private:
 
     int searchNumber;
     int saveFileNumber;
-    std::unique_ptr<Search*[]> searchObjects;
+    // The page tables: entry i of searchObjects, grids and searchStatusText
+    // describes result page i, in notebook order, for every i below
+    // searchIndex. All three always have the same size.
+    std::vector<Search*> searchObjects;
     int searchIndex;
     int column;
     std::unique_ptr<PelvarSave> save;
@@ -148,7 +162,7 @@ private:
     std::unique_ptr<PelvarUILanguage> lang;
     wxArrayString prefArray;
     bool keybToRegExp;
-    std::unique_ptr<wxString[]> searchStatusText;
+    std::vector<wxString> searchStatusText;
     wxFontDialog* fontDialog;
 
     // Controls: child windows, owned by the toolkit.
@@ -176,7 +190,7 @@ private:
     ResultNotebook* WxNotebook1;
     wxPanel* WxNoteBookPage2;
     wxPanel* WxNoteBookPage3;
-    std::unique_ptr<wxGrid*[]> grids;
+    std::vector<wxGrid*> grids;
     wxCheckListBox* MainList;
     wxListBox* regExListBox;
     wxHtmlWindow* html;
