@@ -15,9 +15,11 @@ constexpr int helpHeight = 360;
 
 // A modal dialog with one HTML page above an OK button. The page window is
 // created at createSize and then takes the page's laid-out width (or
-// fixedWidth when it is not 0) before it goes into the sizer, so the sizer
-// keeps that size. A page that cannot be opened leaves the window empty;
-// the toolkit reports it, and the dialog still opens.
+// fixedWidth when it is not 0) before it goes into the sizer. The sizer
+// sizes a window by its minimum size, which creation set to createSize, so
+// the new size becomes the minimum as well. A page that cannot be opened
+// leaves the window empty; the toolkit reports it, and the dialog still
+// opens.
 void showPageDialog(wxWindow* parent, const wxString& title, const wxString& page, const wxSize& createSize,
                     int fixedWidth)
 {
@@ -30,7 +32,7 @@ void showPageDialog(wxWindow* parent, const wxString& title, const wxString& pag
     htmlWindow->SetBorders(0);
     htmlWindow->LoadPage(page);
     const int width = fixedWidth != 0 ? fixedWidth : htmlWindow->GetInternalRepresentation()->GetWidth();
-    htmlWindow->SetSize(width, createSize.GetHeight());
+    htmlWindow->SetInitialSize(wxSize(width, createSize.GetHeight()));
     sizer->Add(htmlWindow, 1, wxALL, 0);
 
     auto* ok = new wxButton(&dialog, wxID_OK, _("OK"));
