@@ -38,3 +38,32 @@ enum MainWindowId {
     ID_COLUMN_LEFT = 1333,
     ID_COLUMN_RIGHT = 1334,
 };
+
+// The settings dialog numbers its controls from 0; its collation-file button
+// carries the main window's Add number. Part of the stored behaviour too.
+enum PrefDialogId {
+    ID_PREF_PANEL = 0,
+    ID_PREF_BOOK = 1,
+    ID_PREF_PAGE1 = 2,
+    ID_PREF_PAGE2 = 3,
+    ID_PREF_CHECK_COLLATION = 5,
+    ID_PREF_RADIO_LANGUAGE = 8,
+    ID_PREF_BUTTON_OK = 9,
+    ID_PREF_BUTTON_CLOSE = 10,
+    ID_PREF_BUTTON_ADD_REGEX = 12,
+    ID_PREF_BUTTON_REMOVE_REGEX = 13,
+    ID_PREF_BUTTON_REMOVE_ALL_REGEX = 14,
+    ID_PREF_BUTTON_VK = 15,
+    ID_PREF_REGEX_BOX = 16,
+    ID_PREF_BUTTON_IGNORE = 17,
+    ID_PREF_CHECK_BEGIN = 18,
+    ID_PREF_CHECK_END = 19,
+    ID_PREF_BUTTON_SELECT = 1022,
+};
+
+// The keyboard window: its panel, its status bar and every one of its keys.
+enum KeyboardId {
+    ID_KEYB_PANEL = 0,
+    ID_KEYB_STATUS_BAR = 0,
+    ID_KEYB_KEY = 1,
+};

@@ -142,6 +142,12 @@ inline const wxMBConv& settingsConv()
     return wxConvUTF8;
 }
 
+// The characters file is decoded with settingsConv() where that recognises
+// a byte-order mark (macOS, which also reads UTF-16 and UTF-32 with a mark);
+// elsewhere as strict UTF-8 read as the platform reads text, a mark staying
+// as U+FEFF at the start of the first key.
+constexpr bool recognisesByteOrderMark = isMacos;
+
 // The collation file's first line, as read with settingsConv(), holds whole
 // upper/lower pairs: an odd length on Windows (the mark is counted), an even
 // one on macOS (the mark was dropped).
@@ -215,11 +221,34 @@ constexpr int aboutFixedWidthValue = 440;
 } // namespace HelpDialogs
 
 namespace PrefDialog {
-constexpr Box buttonSelect = isMacos ? Box{350, 120, 130, 25} : Box{350, 120, 70, 25};
-constexpr Box buttonIgnore = isMacos ? Box{350, 160, 130, 25} : Box{350, 160, 70, 25};
-constexpr Box radioBox = isMacos ? Box{5, 205, 160, 83} : Box{5, 215, 160, 83};
-constexpr Box buttonOK = isMacos ? Box{350, 335, 80, 25} : Box{400, 335, 65, 25};
-constexpr Box buttonClose = isMacos ? Box{450, 335, 80, 25} : Box{470, 335, 65, 25};
+// Page 1: collation options, their files and the interface language. GTK's
+// check boxes and entries need more height than the Windows rows give, and
+// its notebook tabs leave a shorter page: on linux the interface language
+// moves to the free column on the right so that the radio box fits.
+constexpr Box labelTabHeader = byPlatform({5, 5, 300, 14}, {5, 5, 300, 14}, {5, 5, 300, 18});
+constexpr Box checkCollation = byPlatform({5, 30, 300, 17}, {5, 30, 300, 17}, {5, 28, 300, 20});
+constexpr Box checkBegin = byPlatform({30, 50, 300, 15}, {30, 50, 300, 15}, {30, 50, 300, 20});
+constexpr Box checkEnd = byPlatform({30, 65, 300, 15}, {30, 65, 300, 15}, {30, 70, 300, 20});
+constexpr Box checkCase = byPlatform({30, 80, 300, 15}, {30, 80, 300, 15}, {30, 90, 300, 20});
+constexpr Box labelAlphSelect = byPlatform({30, 105, 150, 15}, {30, 105, 150, 15}, {30, 118, 300, 18});
+constexpr Box textPath = byPlatform({30, 120, 300, 21}, {30, 120, 300, 21}, {30, 136, 300, 25});
+constexpr Box buttonSelect = byPlatform({350, 120, 70, 25}, {350, 120, 130, 25}, {340, 136, 90, 25});
+constexpr Box labelIgnore = byPlatform({30, 145, 300, 15}, {30, 145, 300, 15}, {30, 170, 300, 18});
+constexpr Box ignorePath = byPlatform({30, 160, 300, 21}, {30, 160, 300, 21}, {30, 188, 300, 25});
+constexpr Box buttonIgnore = byPlatform({350, 160, 70, 25}, {350, 160, 130, 25}, {340, 188, 90, 25});
+constexpr Box labelUIHeader = byPlatform({5, 190, 300, 14}, {5, 190, 300, 14}, {360, 5, 170, 18});
+constexpr Box radioBox = byPlatform({5, 215, 160, 83}, {5, 205, 160, 83}, {360, 28, 160, 92});
+// Page 2: the stored regular expressions.
+constexpr Box predefRexex = byPlatform({5, 5, 300, 14}, {5, 5, 300, 14}, {5, 5, 300, 18});
+constexpr Box insertRexEx = byPlatform({100, 30, 190, 21}, {100, 30, 190, 21}, {100, 28, 190, 25});
+constexpr Box addRegEx = byPlatform({300, 30, 95, 25}, {300, 30, 95, 25}, {300, 28, 95, 25});
+constexpr Box remRegEx = byPlatform({100, 228, 95, 25}, {100, 228, 95, 25});
+constexpr Box remAllRegEx = byPlatform({210, 228, 95, 25}, {210, 228, 95, 25});
+constexpr Box buttonVK = byPlatform({320, 228, 55, 25}, {320, 228, 55, 25});
+constexpr Box regExBox = byPlatform({100, 58, 295, 160}, {100, 58, 295, 160});
+// Below the notebook.
+constexpr Box buttonOK = byPlatform({400, 335, 65, 25}, {350, 335, 80, 25});
+constexpr Box buttonClose = byPlatform({470, 335, 65, 25}, {450, 335, 80, 25});
 } // namespace PrefDialog
 
 namespace Keyboard {

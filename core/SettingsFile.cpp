@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 
 namespace SettingsFile {
 
@@ -13,7 +15,18 @@ bool open(wxTextFile& file, const wxString& path)
     // A converter that recognises a byte-order mark remembers what it found;
     // each file gets a fresh one.
     std::unique_ptr<wxMBConv> conv(Platform::settingsConv().Clone());
-    return file.Open(path, *conv);
+    if (!file.Open(path, *conv))
+        return false;
+    // wxTextFile takes text it cannot decode for a file without lines, and
+    // says nothing. Such a file is not empty: it must never be written over
+    // as if it were.
+    const wxULongLong size = wxFileName::GetSize(path);
+    if (file.GetLineCount() == 0 && size != wxInvalidSize && size != 0) {
+        wxLogError("Cannot read \"%s\": it is not UTF-8 text.", path);
+        file.Close();
+        return false;
+    }
+    return true;
 }
 
 bool openOrCreate(wxTextFile& file, const wxString& path)

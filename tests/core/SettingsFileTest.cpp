@@ -66,4 +66,20 @@ TEST(SettingsFile, CreatesMissingFilesEmptyAndLeavesOthersAlone)
     EXPECT_FALSE(SettingsFile::createIfMissing(dir.file("no-such-folder/x")));
 }
 
+// Text that does not decode must not pass for an empty file, or the next
+// write would replace the user's lines with nothing.
+TEST(SettingsFile, UndecodableFileDoesNotOpen)
+{
+    TempWorkDir dir;
+    const wxString path = dir.file("bad");
+    ASSERT_TRUE(writeBytes(path, "ab\xC3(\n"));
+    wxTextFile file;
+    EXPECT_FALSE(SettingsFile::open(file, path));
+    EXPECT_FALSE(SettingsFile::openOrCreate(file, path));
+    EXPECT_EQ("ab\xC3(\n", readBytes(path));
+
+    ASSERT_TRUE(writeBytes(path, ""));
+    EXPECT_TRUE(SettingsFile::open(file, path)) << "an empty file is a file without lines";
+}
+
 } // namespace

@@ -1,0 +1,79 @@
+#include "Keyb.h"
+
+#include "ControlIds.h"
+#include "FileText.h"
+#include "Platform.h"
+#include "main.h"
+#include "mainFrm.h"
+
+#include <memory>
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/statusbr.h>
+#include <wx/tokenzr.h>
+
+wxBEGIN_EVENT_TABLE(PelvarKeyb, wxFrame)
+    EVT_BUTTON (ID_KEYB_KEY, PelvarKeyb::AddChar)
+    EVT_CLOSE  (             PelvarKeyb::OnClose)
+wxEND_EVENT_TABLE()
+
+// Keys stand 45 pixels apart in a row, rows 25 apart, touching; the same on
+// every platform. The file is read here only, once.
+PelvarKeyb::PelvarKeyb(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : keybPanel(nullptr), keybButton()
+{
+    Create(parent, wxID_ANY, title, pos, size, style);
+
+    keybPanel = new wxPanel(this, ID_KEYB_PANEL, wxPoint(0, 0), wxSize(550, Platform::Keyboard::panelHeight),
+                            wxTAB_TRAVERSAL | wxNO_BORDER);
+
+    // With a delimiter that is no white space the tokenizer returns the empty
+    // piece between two commas, so that "a,,b" leaves a blank key. Pieces past
+    // the last key are never read; keys past the last piece stay blank.
+    wxStringTokenizer pieces(getCharString(), ",", wxTOKEN_DEFAULT);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const wxString text = pieces.HasMoreTokens() ? pieces.GetNextToken() : wxString();
+            // A "&" in a key's text is a character, not a mnemonic.
+            keybButton[r][c] = new wxButton(keybPanel, ID_KEYB_KEY, wxControl::EscapeMnemonics(text),
+                                            wxPoint(20 + 45 * c, 25 + 25 * r), wxSize(40, 25), 0);
+            keybButton[r][c]->SetFont(*parentFrame->cellFont);
+        }
+    }
+
+    CreateStatusBar(1, wxST_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, ID_KEYB_STATUS_BAR);
+    SetStatusText("...", 0);
+
+    // Over the main window, whatever position the creator gave.
+    Centre(wxBOTH);
+}
+
+PelvarKeyb::~PelvarKeyb() = default;
+
+// Nothing is trimmed: spaces and line breaks belong to a key's text.
+wxString PelvarKeyb::getCharString()
+{
+    const wxString path = Platform::dataFile("characters.txt");
+    if (!Platform::recognisesByteOrderMark)
+        return FileText::readUtf8(path);
+    // A converter that recognises a mark remembers what it found.
+    std::unique_ptr<wxMBConv> conv(Platform::settingsConv().Clone());
+    return FileText::readWith(path, *conv);
+}
+
+// Every event with the keys' id in this window comes from a key. A blank key
+// sends the empty text.
+void PelvarKeyb::AddChar(wxCommandEvent& event)
+{
+    const wxString text = static_cast<wxButton*>(event.GetEventObject())->GetLabelText();
+    SetStatusText("Add character: " + text, 0);
+    parentFrame->setCharToSearch(text);
+}
+
+// The close event is not passed on, so the window is never destroyed this
+// way; keys, texts and status text stay until it is shown again.
+void PelvarKeyb::OnClose(wxCloseEvent&)
+{
+    Show(false);
+}

@@ -1,0 +1,228 @@
+#include "Pref.h"
+
+#include "ControlIds.h"
+#include "MyTextCtrl.h"
+#include "Platform.h"
+#include "main.h"
+#include "mainFrm.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/filefn.h>
+#include <wx/font.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxBEGIN_EVENT_TABLE(PelvarPref, wxDialog)
+    // Buttons
+    EVT_BUTTON   (ID_PREF_BUTTON_OK,               PelvarPref::OnButtonOK_Pushed)
+    EVT_BUTTON   (ID_PREF_BUTTON_CLOSE,            PelvarPref::OnButtonClose_Pushed)
+    EVT_BUTTON   (ID_PREF_BUTTON_SELECT,           PelvarPref::OnButtonAdd_Pushed)
+    EVT_BUTTON   (ID_PREF_BUTTON_ADD_REGEX,        PelvarPref::OnButtonAddRegEx_Pushed)
+    EVT_BUTTON   (ID_PREF_BUTTON_REMOVE_REGEX,     PelvarPref::OnButtonRemRegEx_Pushed)
+    EVT_BUTTON   (ID_PREF_BUTTON_REMOVE_ALL_REGEX, PelvarPref::OnButtonRemAllRegEx_Pushed)
+    EVT_BUTTON   (ID_PREF_BUTTON_IGNORE,           PelvarPref::OnButtonIgnore_Pushed)
+    EVT_BUTTON   (ID_PREF_BUTTON_VK,               PelvarPref::OnButtonVK_Pushed)
+    // Check boxes
+    EVT_CHECKBOX (ID_PREF_CHECK_BEGIN,             PelvarPref::OnCheckboxBegin_Clicked)
+    EVT_CHECKBOX (ID_PREF_CHECK_END,               PelvarPref::OnCheckboxEnd_Clicked)
+    EVT_CHECKBOX (ID_PREF_CHECK_COLLATION,         PelvarPref::OnCheckboxCollation_Clicked)
+    // Window
+    EVT_CLOSE    (                                 PelvarPref::OnClose)
+    EVT_ACTIVATE (                                 PelvarPref::OnActivateKeyb)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+wxPoint at(const Platform::Box& b)
+{
+    return wxPoint(b.x, b.y);
+}
+
+wxSize sized(const Platform::Box& b)
+{
+    return wxSize(b.w, b.h);
+}
+
+wxString uiItem(int item)
+{
+    return parentFrame->getUIItem(item);
+}
+
+// The name of an existing file named by a settings line, for the read-only
+// file fields; "" when the line is empty or its file is gone.
+wxString shownFileName(const wxString& path)
+{
+    if (path.empty() || !wxFileExists(path))
+        return wxString();
+    return Platform::afterLastSeparator(path);
+}
+
+wxFont labelFont(wxFontWeight weight)
+{
+    return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, "", wxFONTENCODING_DEFAULT);
+}
+
+} // namespace
+
+// Controls stand at fixed pixel positions; within each parent, creation
+// order is the order in which Tab moves the focus. Every text comes from
+// the main window's interface texts, whatever parent the dialog was given.
+PelvarPref::PelvarPref(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+{
+    namespace Layout = Platform::PrefDialog;
+
+    Create(parent, wxID_ANY, title, pos, size, style, "dialog");
+
+    // Every later read of the settings goes through getPrefItem.
+    getPreferences();
+
+    prefPanel = new wxPanel(this, ID_PREF_PANEL, wxPoint(0, 0), wxSize(550, 450), wxTAB_TRAVERSAL | wxNO_BORDER,
+                            "panel");
+    prefBook = new wxNotebook(prefPanel, ID_PREF_BOOK, wxPoint(5, 0), wxSize(540, 330), 0, "notebook");
+    prefBookPage1 = new wxPanel(prefBook, ID_PREF_PAGE1, wxPoint(5, 0), wxSize(540, 330),
+                                wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    prefBookPage2 = new wxPanel(prefBook, ID_PREF_PAGE2, wxPoint(5, 0), wxSize(540, 330),
+                                wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    prefBook->AddPage(prefBookPage1, uiItem(23), false, -1);
+    prefBook->AddPage(prefBookPage2, uiItem(24), false, -1);
+
+    // Page 1: the collation options and their files. Every comparison with a
+    // settings line is exact: the whole line, case-sensitive.
+    labelTabHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(25), at(Layout::labelTabHeader),
+                                      sized(Layout::labelTabHeader), 0, "");
+    checkCollation = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_COLLATION, uiItem(26), at(Layout::checkCollation),
+                                    sized(Layout::checkCollation), 0, wxDefaultValidator, "Collation checkbox");
+    checkCollation->SetValue(getPrefItem(1) == "TRUE");
+    checkBegin = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_BEGIN, uiItem(63), at(Layout::checkBegin),
+                                sized(Layout::checkBegin), 0, wxDefaultValidator, "");
+    checkEnd = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_END, uiItem(64), at(Layout::checkEnd),
+                              sized(Layout::checkEnd), 0, wxDefaultValidator, "");
+    // Exactly one direction is checked; only "FALSE" means from the end.
+    if (getPrefItem(4) == "FALSE")
+        checkEnd->SetValue(true);
+    else
+        checkBegin->SetValue(true);
+    checkCase = new wxCheckBox(prefBookPage1, wxID_ANY, uiItem(65), at(Layout::checkCase), sized(Layout::checkCase),
+                               0, wxDefaultValidator, "");
+    checkCase->SetValue(getPrefItem(5) == "TRUE");
+    labelAlphSelect = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(42), at(Layout::labelAlphSelect),
+                                       sized(Layout::labelAlphSelect), 0, "");
+    textPath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", at(Layout::textPath), sized(Layout::textPath),
+                              wxTE_READONLY, wxDefaultValidator, "");
+    textPath->SetValue(shownFileName(getPrefItem(2)));
+    buttonSelect = new wxButton(prefBookPage1, ID_PREF_BUTTON_SELECT, uiItem(43), at(Layout::buttonSelect),
+                                sized(Layout::buttonSelect), 0, wxDefaultValidator, "Select button");
+    labelIgnore = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(66), at(Layout::labelIgnore),
+                                   sized(Layout::labelIgnore), 0, "");
+    ignorePath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", at(Layout::ignorePath), sized(Layout::ignorePath),
+                                wxTE_READONLY, wxDefaultValidator, "");
+    ignorePath->SetValue(shownFileName(getPrefItem(6)));
+    buttonIgnore = new wxButton(prefBookPage1, ID_PREF_BUTTON_IGNORE, uiItem(43), at(Layout::buttonIgnore),
+                                sized(Layout::buttonIgnore), 0, wxDefaultValidator, "Ignore button");
+
+    // Page 1: the interface language. The radio box shows the language in
+    // force; line 3 of the settings is not read here.
+    labelUIHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(29), at(Layout::labelUIHeader),
+                                     sized(Layout::labelUIHeader), 0, "UI properties");
+    arrayStringFor_WxRadioBox1.Add(uiItem(45));
+    arrayStringFor_WxRadioBox1.Add(uiItem(46));
+    arrayStringFor_WxRadioBox1.Add(uiItem(47));
+    wxRadioBox1 = new wxRadioBox(prefBookPage1, ID_PREF_RADIO_LANGUAGE, uiItem(30), at(Layout::radioBox),
+                                 sized(Layout::radioBox), arrayStringFor_WxRadioBox1, 0, wxRA_SPECIFY_ROWS,
+                                 wxDefaultValidator, "WxRadioBox1");
+    wxRadioBox1->SetSelection(parentFrame->getCurrentUILanguage() - 1);
+
+    // Page 2: the stored regular expressions.
+    predefRexex = new wxStaticText(prefBookPage2, wxID_ANY, uiItem(24), at(Layout::predefRexex),
+                                   sized(Layout::predefRexex), 0, "");
+    insertRexEx = new MyTextCtrl(prefBookPage2, wxID_ANY, "", at(Layout::insertRexEx), sized(Layout::insertRexEx), 0,
+                                 wxDefaultValidator, "");
+    addRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_ADD_REGEX, uiItem(20), at(Layout::addRegEx),
+                            sized(Layout::addRegEx), 0, wxDefaultValidator, "Add button");
+    remRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_REGEX, uiItem(21), at(Layout::remRegEx),
+                            sized(Layout::remRegEx), 0, wxDefaultValidator, "Remove rexEx");
+    remAllRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_ALL_REGEX, uiItem(22), at(Layout::remAllRegEx),
+                               sized(Layout::remAllRegEx), 0, wxDefaultValidator, "Remove all rexEx");
+    buttonVK = new wxButton(prefBookPage2, ID_PREF_BUTTON_VK, uiItem(48), at(Layout::buttonVK),
+                            sized(Layout::buttonVK), 0, wxDefaultValidator, "VK");
+    regExBox = new wxCheckListBox(prefBookPage2, ID_PREF_REGEX_BOX, at(Layout::regExBox), sized(Layout::regExBox), 0,
+                                  nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
+    initRegexBox();
+
+    buttonOK = new wxButton(prefPanel, ID_PREF_BUTTON_OK, uiItem(31), at(Layout::buttonOK), sized(Layout::buttonOK),
+                            0, wxDefaultValidator, "OK button");
+    buttonClose = new wxButton(prefPanel, ID_PREF_BUTTON_CLOSE, uiItem(32), at(Layout::buttonClose),
+                               sized(Layout::buttonClose), 0, wxDefaultValidator, "Close button");
+
+    labelTabHeader->SetFont(labelFont(wxFONTWEIGHT_BOLD));
+    predefRexex->SetFont(labelFont(wxFONTWEIGHT_BOLD));
+    labelAlphSelect->SetFont(labelFont(wxFONTWEIGHT_NORMAL));
+    labelUIHeader->SetFont(labelFont(wxFONTWEIGHT_BOLD));
+    for (wxWindow* control : {static_cast<wxWindow*>(checkCollation), static_cast<wxWindow*>(labelIgnore),
+                              static_cast<wxWindow*>(checkBegin), static_cast<wxWindow*>(checkEnd),
+                              static_cast<wxWindow*>(checkCase), static_cast<wxWindow*>(wxRadioBox1)})
+        control->SetFont(labelFont(wxFONTWEIGHT_NORMAL));
+
+    if (!checkCollation->IsChecked())
+        enableCollationControls(false);
+
+    // The position the caller gave has no visible effect.
+    Centre(wxBOTH);
+}
+
+// The arrays are members; the dialog's own tear-down destroys the panel,
+// the notebook and every control.
+PelvarPref::~PelvarPref() = default;
+
+// The three language names of the radio box keep the language the dialog
+// was built in.
+void PelvarPref::refreshPref()
+{
+    SetTitle(uiItem(6));
+    prefBook->SetPageText(0, uiItem(23));
+    prefBook->SetPageText(1, uiItem(24));
+    labelTabHeader->SetLabel(uiItem(25));
+    checkCollation->SetLabel(uiItem(26));
+    checkBegin->SetLabel(uiItem(63));
+    checkEnd->SetLabel(uiItem(64));
+    checkCase->SetLabel(uiItem(65));
+    labelAlphSelect->SetLabel(uiItem(42));
+    buttonSelect->SetLabel(uiItem(43));
+    labelIgnore->SetLabel(uiItem(66));
+    buttonIgnore->SetLabel(uiItem(43));
+    labelUIHeader->SetLabel(uiItem(29));
+    wxRadioBox1->SetLabel(uiItem(30));
+    predefRexex->SetLabel(uiItem(24));
+    addRegEx->SetLabel(uiItem(20));
+    remRegEx->SetLabel(uiItem(21));
+    remAllRegEx->SetLabel(uiItem(22));
+    buttonVK->SetLabel(uiItem(48));
+    buttonOK->SetLabel(uiItem(31));
+    buttonClose->SetLabel(uiItem(32));
+}
+
+wxString PelvarPref::getPrefItem(unsigned int prefID)
+{
+    if (prefID == 0 || prefID > prefArray.GetCount())
+        return wxString();
+    return prefArray[prefID - 1];
+}
+
+MyTextCtrl* PelvarPref::getRegExpField()
+{
+    return insertRexEx;
+}
+
+void PelvarPref::enableCollationControls(bool enable)
+{
+    for (wxWindow* control : {static_cast<wxWindow*>(checkBegin), static_cast<wxWindow*>(checkEnd),
+                              static_cast<wxWindow*>(checkCase), static_cast<wxWindow*>(buttonSelect),
+                              static_cast<wxWindow*>(buttonIgnore), static_cast<wxWindow*>(textPath),
+                              static_cast<wxWindow*>(ignorePath)})
+        control->Enable(enable);
+}

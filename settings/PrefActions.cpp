@@ -1,0 +1,284 @@
+// What the settings dialog's buttons and check boxes do, and its two files:
+// data/settings_pref (six lines, written by OK) and data/settings_regex (one
+// stored expression a line, rewritten by Add, Remove and Remove all).
+#include "Pref.h"
+
+#include "Collation.h"
+#include "MyTextCtrl.h"
+#include "Platform.h"
+#include "Search.h"
+#include "SettingsFile.h"
+#include "main.h"
+#include "mainFrm.h"
+
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+wxString prefFile()
+{
+    return Platform::dataFile("settings_pref");
+}
+
+wxString regexFile()
+{
+    return Platform::dataFile("settings_regex");
+}
+
+wxString uiItem(int item)
+{
+    return parentFrame->getUIItem(item);
+}
+
+void showMessage(int item)
+{
+    wxMessageBox(uiItem(item), "Message", wxOK | wxCENTRE);
+}
+
+// Line 3 of the settings for the radio box's selection.
+const char* languageCode(int selection)
+{
+    return selection == 1 ? "FI" : selection == 2 ? "RU" : "ENG";
+}
+
+wxArrayString linesOf(const wxTextFile& file)
+{
+    wxArrayString lines;
+    for (size_t i = 0; i < file.GetLineCount(); ++i)
+        lines.Add(file.GetLine(i));
+    return lines;
+}
+
+// Opens the expressions file for Add or Remove. A missing file (deleted
+// while the dialog exists) is logged and handled as one without lines; a
+// file that exists but cannot be read is left alone, since writing it would
+// drop every expression it holds.
+bool openRegexFile(wxTextFile& file)
+{
+    return SettingsFile::open(file, regexFile()) || !wxFileExists(regexFile());
+}
+
+} // namespace
+
+// ---- data/settings_pref -----------------------------------------------------
+
+void PelvarPref::getPreferences()
+{
+    SettingsFile::createIfMissing(prefFile());
+    prefArray = SettingsFile::readLines(prefFile());
+}
+
+// Afterwards the file holds exactly the lines of prefArray.
+void PelvarPref::setPreferences()
+{
+    wxTextFile file;
+    if (!SettingsFile::openOrCreate(file, prefFile()))
+        return;
+    file.Clear();
+    for (const wxString& line : prefArray)
+        SettingsFile::addLine(file, line);
+    SettingsFile::write(file);
+}
+
+void PelvarPref::clearPrefArray()
+{
+    prefArray.Clear();
+}
+
+void PelvarPref::setPrefItem(unsigned int, wxString prefValue)
+{
+    prefArray.Add(prefValue);
+}
+
+// ---- OK and Close -----------------------------------------------------------
+
+// The order matters: the language first, so that both windows are relabelled
+// before anything else runs; the switches are set from the boxes whether or
+// not the collation controls are enabled. The collation file itself is read
+// by each search.
+void PelvarPref::OnButtonOK_Pushed(wxCommandEvent&)
+{
+    const int selection = wxRadioBox1->GetSelection();
+    if (parentFrame->getCurrentUILanguage() != selection + 1) {
+        parentFrame->setUILanguage(selection + 1);
+        refreshPref();
+    }
+
+    parentFrame->setPredefRegEx();
+
+    Search::setCollation(checkCollation->IsChecked());
+    PelvarCollation::setReversedCollation(checkEnd->IsChecked());
+    PelvarCollation::setIgnoreCase(!checkCase->IsChecked());
+
+    clearPrefArray();
+    setPrefItem(1, checkCollation->IsChecked() ? "TRUE" : "FALSE");
+    setPrefItem(2, parentFrame->getCollPath());
+    setPrefItem(3, languageCode(selection));
+    setPrefItem(4, checkEnd->IsChecked() ? "FALSE" : "TRUE");
+    setPrefItem(5, checkCase->IsChecked() ? "TRUE" : "FALSE");
+    setPrefItem(6, parentFrame->getIgnorePath());
+
+    const wxString ignored = parentFrame->getIgnorePath();
+    if (!ignored.empty() && wxFileExists(ignored))
+        PelvarCollation::readIgnoredCharsFile(ignored);
+
+    setPreferences();
+    Show(false);
+}
+
+// Nothing is applied or written; the controls keep what the user left.
+void PelvarPref::OnButtonClose_Pushed(wxCommandEvent&)
+{
+    Show(false);
+}
+
+// The close event is not passed on: the dialog is never destroyed this way.
+void PelvarPref::OnClose(wxCloseEvent&)
+{
+    Show(false);
+}
+
+// ---- The two files of the collation -----------------------------------------
+
+// The chosen path is in force in the main window at once, OK or not.
+void PelvarPref::OnButtonAdd_Pushed(wxCommandEvent&)
+{
+    const wxString path = chooseFile(67, textPath);
+    if (!path.empty())
+        parentFrame->setCollPath(path);
+}
+
+// The table of ignored characters itself is loaded by OK or at the next start.
+void PelvarPref::OnButtonIgnore_Pushed(wxCommandEvent&)
+{
+    const wxString path = chooseFile(68, ignorePath);
+    if (!path.empty())
+        parentFrame->setIgnorePath(path);
+}
+
+wxString PelvarPref::chooseFile(int titleItem, wxTextCtrl* field)
+{
+    const wxString filter = uiItem(69) + "|*.txt|" + uiItem(70) + "|*.*";
+    wxFileDialog chooser(this, uiItem(titleItem), Platform::initialOpenFolder(), "", filter, wxFD_OPEN);
+    if (chooser.ShowModal() != wxID_OK)
+        return wxString();
+    field->Clear();
+    field->SetValue(chooser.GetFilename());
+    return chooser.GetPath();
+}
+
+// ---- Check boxes ------------------------------------------------------------
+
+// Beginning and End work as a pair: exactly one is checked after any click.
+void PelvarPref::OnCheckboxBegin_Clicked(wxCommandEvent&)
+{
+    checkEnd->SetValue(!checkBegin->IsChecked());
+}
+
+void PelvarPref::OnCheckboxEnd_Clicked(wxCommandEvent&)
+{
+    checkBegin->SetValue(!checkEnd->IsChecked());
+}
+
+void PelvarPref::OnCheckboxCollation_Clicked(wxCommandEvent&)
+{
+    enableCollationControls(checkCollation->IsChecked());
+}
+
+// ---- data/settings_regex ----------------------------------------------------
+// Entry i of the list always stands for line i of the file: the list is only
+// ever filled from the file, and the file holds no empty line once the
+// dialog exists. Remove relies on this.
+
+// Once, at construction: empty lines leave the file, the other lines keep
+// their line ends.
+void PelvarPref::initRegexBox()
+{
+    wxTextFile file;
+    if (!SettingsFile::openOrCreate(file, regexFile()))
+        return;
+    for (size_t i = file.GetLineCount(); i-- > 0;)
+        if (file.GetLine(i).empty())
+            file.RemoveLine(i);
+    SettingsFile::write(file);
+    fillRegexBox(linesOf(file));
+}
+
+void PelvarPref::fillRegexBox(const wxArrayString& lines)
+{
+    regExBox->Clear();
+    for (const wxString& line : lines)
+        if (!line.empty())
+            regExBox->Append(line);
+}
+
+// The text is stored as typed, spaces included, also when it is stored
+// already. The main window's list follows at the next OK.
+void PelvarPref::OnButtonAddRegEx_Pushed(wxCommandEvent&)
+{
+    wxTextFile file;
+    const bool usable = openRegexFile(file);
+    const wxString expression = insertRexEx->GetLineText(0);
+    if (expression.empty()) {
+        showMessage(59);
+        return;
+    }
+    if (!usable)
+        return;
+    SettingsFile::addLine(file, expression);
+    // A failed write is logged; the list still shows the lines in memory.
+    SettingsFile::write(file);
+    fillRegexBox(linesOf(file));
+}
+
+// Each checked entry removes its own line of the file as it stood; going
+// from the last entry to the first keeps the earlier numbers valid.
+void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
+{
+    wxTextFile file;
+    if (!openRegexFile(file))
+        return;
+    bool removed = false;
+    for (unsigned int i = regExBox->GetCount(); i-- > 0;) {
+        if (regExBox->IsChecked(i) && i < file.GetLineCount()) {
+            file.RemoveLine(i);
+            removed = true;
+        }
+    }
+    SettingsFile::write(file);
+    if (removed)
+        fillRegexBox(linesOf(file));
+    else
+        showMessage(60);
+}
+
+// No confirmation: the file is left empty, zero bytes.
+void PelvarPref::OnButtonRemAllRegEx_Pushed(wxCommandEvent&)
+{
+    wxTextFile file;
+    if (SettingsFile::openOrCreate(file, regexFile())) {
+        file.Clear();
+        SettingsFile::write(file);
+    }
+    regExBox->Clear();
+}
+
+// ---- Keyboard ---------------------------------------------------------------
+
+void PelvarPref::OnButtonVK_Pushed(wxCommandEvent& event)
+{
+    parentFrame->OnKeyboard(event);
+}
+
+// Activation and deactivation alike: keyboard text goes to this dialog's
+// field until the main window receives an activation event of its own.
+void PelvarPref::OnActivateKeyb(wxActivateEvent&)
+{
+    parentFrame->setKeybToRegExp(true);
+}
