@@ -129,6 +129,9 @@ protected:
     bool isEvenCharacters(wxString filename);
 
 private:
+    // Lets the GUI tests read the page tables, counters and paths.
+    friend struct FrameTestAccess;
+
     void getSearchResults(Search* searchObj, int numOfNames, wxString* names);
 
     // Steps of OnSearch: the interface text of the first check that refuses
