@@ -1,10 +1,12 @@
 #include "mainFrm.h"
 
+#include "Keyb.h"
 #include "MyTextCtrl.h"
 #include "Print.h"
 #include "Save.h"
 #include "Search.h"
 
+#include <wx/button.h>
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
 #include <wx/fontdata.h>
@@ -208,6 +210,12 @@ void PelvarFrm::OnFont(wxCommandEvent&)
         for (int i = 0; i < searchIndex; ++i) {
             grids[i]->SetDefaultCellFont(*cellFont);
             grids[i]->Refresh();
+        }
+        if (keyboard) {
+            for (int r = 0; r < PelvarKeyb::rows; ++r)
+                for (int c = 0; c < PelvarKeyb::columns; ++c)
+                    keyboard->keybButton[r][c]->SetFont(*cellFont);
+            keyboard->Refresh();
         }
         saveFontData();
     }

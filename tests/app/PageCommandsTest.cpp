@@ -4,6 +4,7 @@
 #include "ControlIds.h"
 #include "FrameFixture.h"
 #include "GuiTest.h"
+#include "Keyb.h"
 #include "LogCapture.h"
 #include "MyTextCtrl.h"
 #include "PrintDialogs.h"
@@ -516,13 +517,16 @@ void expectChosenFont(const wxFont& font, const std::string& where)
 }
 
 // The result font object keeps its address and takes the chosen font; every
-// grid gets it, and the font file stores it.
-TEST_F(PageCommandsTest, AChosenFontReachesEveryGridAndIsStored)
+// grid and every key of the keyboard get it, and the font file stores it.
+TEST_F(PageCommandsTest, AChosenFontReachesEveryGridAndKeyAndIsStored)
 {
     startWith({writeList("words.txt", "kala,fish\nkuha,zander\n")});
     tick({1});
     search("kala");
     search("kuha");
+    command(ID_MENU_KEYBOARD);
+    ASSERT_NE(nullptr, keyboard);
+    keyboard->Show(false);
     const wxFont* resultFont = frame->cellFont.get();
 
     wxTEST_DIALOG(command(ID_MENU_FONT), AnswerFontDialog(*resultFont, chosenFont()));
@@ -530,6 +534,9 @@ TEST_F(PageCommandsTest, AChosenFontReachesEveryGridAndIsStored)
     expectChosenFont(*frame->cellFont, "result font");
     for (size_t p = 0; p < notebook()->GetPageCount(); ++p)
         expectChosenFont(gridOf(p)->GetDefaultCellFont(), "grid " + std::to_string(p));
+    for (int r = 0; r < PelvarKeyb::rows; ++r)
+        for (int c = 0; c < PelvarKeyb::columns; ++c)
+            expectChosenFont(keyboard->keybButton[r][c]->GetFont(), "key " + std::to_string(r * 11 + c));
     EXPECT_EQ("DejaVu Serif\n14\n93\n92\n0\n", dataBytes("settings_font"));
 
     // The next page takes it too, and the next dialog opens on it.
