@@ -1,25 +1,23 @@
 #include "mainFrm.h"
 
+#include "ControlIds.h"
+#include "FileListPaths.h"
 #include "SettingsFile.h"
 
 #include <wx/checklst.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/msgdlg.h>
+
+using FileListPaths::isOldSearch;
+using FileListPaths::listFile;
+using FileListPaths::oldSearchFile;
 
 namespace {
 
-wxString listFile()
+wxString openPathFile()
 {
-    return Platform::dataFile("settings_openfiles");
-}
-
-wxString oldSearchFile()
-{
-    return Platform::dataFile("settings_oldsearch");
-}
-
-bool isOldSearch(const wxString& text)
-{
-    return text.Contains("settings_oldsearch");
+    return Platform::dataFile("settings_openpath");
 }
 
 } // namespace
@@ -47,41 +45,87 @@ void PelvarFrm::getFileArray()
     }
 }
 
-void PelvarFrm::setFileArray(wxString name, wxString path, int)
+// A path of two or more characters is added; otherwise the ticked entries
+// (Remove) or all entries (Remove All) go, with their lines.
+void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
 {
-    if (path.length() < 2)
-        return;
-
-    // The copy opened here is the one written at the end: a line that the
-    // reload inserts into the file is written over. On a first start that
-    // leaves the single old-search line.
+    // A list file that cannot be read is left alone rather than written
+    // over with what little could be had.
     wxTextFile list;
     if (!SettingsFile::openOrCreate(list, listFile()))
         return;
-    getFileArray();
-    SettingsFile::addLine(list, path);
-    MainList->Check(MainList->Append(Platform::afterLastSeparator(name)));
+
+    if (path.length() >= 2) {
+        // The copy opened above is the one written at the end: a line that
+        // the reload inserts into the file is written over. On a first start
+        // that leaves the single old-search line.
+        getFileArray();
+        SettingsFile::addLine(list, path);
+        MainList->Check(MainList->Append(Platform::afterLastSeparator(name)));
+        SettingsFile::write(list);
+        return;
+    }
+
+    if (eventId == ID_BUTTON_REMOVE) {
+        bool removed = false;
+        for (unsigned int k = MainList->GetCount(); k-- > 0;) {
+            if (!MainList->IsChecked(k))
+                continue;
+            MainList->Delete(k);
+            if (k < list.GetLineCount())
+                list.RemoveLine(k);
+            removed = true;
+        }
+        if (!removed)
+            wxMessageBox(getUIItem(58), "Message", wxOK | wxCENTRE);
+    } else if (eventId == ID_BUTTON_REMOVE_ALL) {
+        MainList->Clear();
+        list.Clear();
+    }
+    // The reload puts the old-search line back first when it went.
     SettingsFile::write(list);
+    getFileArray();
 }
 
+// Several files can be chosen at once; each is added in the dialog's order,
+// so only the last one ends up ticked.
 void PelvarFrm::OnOpen(wxCommandEvent&)
 {
+    const wxString filter = getUIItem(69) + "|*.txt|" + getUIItem(70) + "|*.*";
+    wxFileDialog dialog(this, getUIItem(55), openPath, "", filter, wxFD_OPEN | wxFD_MULTIPLE);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+
+    wxArrayString names;
+    wxArrayString paths;
+    dialog.GetFilenames(names);
+    dialog.GetPaths(paths);
+    for (size_t i = 0; i < paths.size(); ++i)
+        setFileArray(i < names.size() ? names[i] : paths[i], paths[i], 0);
+    if (!paths.empty()) {
+        openPath = Platform::beforeLastSeparator(paths[0]);
+        writeOpenPath();
+    }
 }
 
-void PelvarFrm::OnRemove(wxCommandEvent&)
+void PelvarFrm::OnRemove(wxCommandEvent& event)
 {
+    setFileArray(wxString(), wxString(), event.GetId());
 }
 
+// Before the Open dialog was first confirmed the folder is "data"; a file
+// without a line gives an empty folder, and the dialog its own default.
 void PelvarFrm::readOpenPath()
 {
-    if (!wxFileExists(Platform::dataFile("settings_openpath"))) {
+    if (!wxFileExists(openPathFile())) {
         openPath = Platform::initialOpenFolder();
         return;
     }
-    const wxArrayString lines = SettingsFile::readLines(Platform::dataFile("settings_openpath"));
+    const wxArrayString lines = SettingsFile::readLines(openPathFile());
     openPath = lines.empty() ? wxString() : lines[0];
 }
 
 void PelvarFrm::writeOpenPath()
 {
+    SettingsFile::replaceLines(openPathFile(), wxArrayString(1, openPath));
 }

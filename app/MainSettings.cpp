@@ -44,6 +44,31 @@ wxFontWeight weightFromCode(int code)
     return wxFONTWEIGHT_NORMAL;
 }
 
+// The classic codes of a font's style and weight, as the font file keeps
+// them whatever the toolkit's own enumeration: a weight lighter than normal
+// is light, one of semi-bold or heavier is bold.
+int styleCode(const wxFont& font)
+{
+    switch (font.GetStyle()) {
+    case wxFONTSTYLE_ITALIC:
+        return 93;
+    case wxFONTSTYLE_SLANT:
+        return 94;
+    default:
+        return 90;
+    }
+}
+
+int weightCode(const wxFont& font)
+{
+    const int weight = font.GetNumericWeight();
+    if (weight < wxFONTWEIGHT_NORMAL)
+        return 91;
+    if (weight >= wxFONTWEIGHT_SEMIBOLD)
+        return 92;
+    return 90;
+}
+
 wxFont defaultResultFont()
 {
     return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Doulos SIL",
@@ -88,12 +113,8 @@ void PelvarFrm::getSaveFileNumber()
 {
     const wxString path = Platform::dataFile("settings_filenum");
     if (!wxFileExists(path)) {
-        wxTextFile file;
-        if (file.Create(path)) {
-            SettingsFile::addLine(file, "1");
-            SettingsFile::write(file);
-        }
         saveFileNumber = 1;
+        writeSaveFileNumber();
         return;
     }
     // A file without any line counts as a fresh one.
@@ -103,6 +124,8 @@ void PelvarFrm::getSaveFileNumber()
 
 void PelvarFrm::writeSaveFileNumber()
 {
+    SettingsFile::replaceLines(Platform::dataFile("settings_filenum"),
+                               wxArrayString(1, wxString::Format("%d", saveFileNumber)));
 }
 
 // The file holds face, point size, style, weight and underline, the last
@@ -122,6 +145,14 @@ void PelvarFrm::loadFontData()
                               wxFONTENCODING_DEFAULT));
 }
 
+// Lines beyond the fifth in an older file are gone afterwards.
 void PelvarFrm::saveFontData()
 {
+    wxArrayString lines;
+    lines.Add(cellFont->GetFaceName());
+    lines.Add(wxString::Format("%d", cellFont->GetPointSize()));
+    lines.Add(wxString::Format("%d", styleCode(*cellFont)));
+    lines.Add(wxString::Format("%d", weightCode(*cellFont)));
+    lines.Add(cellFont->GetUnderlined() ? "1" : "0");
+    SettingsFile::replaceLines(Platform::dataFile("settings_font"), lines);
 }

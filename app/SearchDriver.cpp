@@ -1,31 +1,262 @@
 #include "mainFrm.h"
 
+#include "ControlIds.h"
+#include "FileListPaths.h"
+#include "Images.h"
+#include "MyTextCtrl.h"
+#include "OldSearchFile.h"
+#include "ResultGridTable.h"
 #include "Search.h"
+#include "SettingsFile.h"
 
-void PelvarFrm::OnSearch(wxCommandEvent&)
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/filefn.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+
+using FileListPaths::isOldSearch;
+
+namespace {
+
+// The path array has room for this many paths, or for every ticked entry
+// when there are more.
+constexpr size_t pathArraySize = 100;
+
+// How titles and status texts show a path: the old search by the number of
+// its page, any other file by the text after its last folder separator.
+wxString titleName(const wxString& path, int searchNumber)
 {
+    return isOldSearch(path) ? wxString::Format("OldSearch(%d)", searchNumber) : Platform::afterLastSeparator(path);
 }
 
+wxString statusName(const wxString& path, int searchNumber)
+{
+    return isOldSearch(path) ? wxString::Format("OldSearch (%d)", searchNumber) : Platform::afterLastSeparator(path);
+}
+
+int gridCount(unsigned long count)
+{
+    return static_cast<int>(std::min<unsigned long>(count, INT_MAX));
+}
+
+} // namespace
+
+// GO, Enter in the search field and "Show all" all come here; the event's
+// id chooses between one page for all ticked files and one page for each.
+void PelvarFrm::OnSearch(wxCommandEvent& event)
+{
+    const wxString pattern = getTextWithPosition();
+    const wxSize client = GetClientSize();
+    int numOfNames = 0;
+    // This may rewrite the old search, before any check is made.
+    const std::unique_ptr<wxString[]> names(getFileSelected(numOfNames));
+    const int searchColumn = column;
+    const int eventId = event.GetId();
+
+    if (const int refusal = searchRefusal(pattern, names[0], eventId)) {
+        wxMessageBox(getUIItem(refusal), "Message", wxOK | wxCENTRE);
+        return;
+    }
+
+    if (eventId == ID_BUTTON_SHOW_ALL) {
+        for (int k = 0; k < numOfNames; ++k) {
+            Search* page = newResultPage(client);
+            page->openFile(&names[k], 1);
+            wxGrid* grid = openResultPage(page, getUIItem(51) + titleName(names[k], searchNumber) + getUIItem(52),
+                                          client);
+            const int rows = gridCount(page->getFileArrayLength(0));
+            grid->SetTable(new ResultGridTable(page->getWholeFile(0), rows, gridCount(page->getNumberOfColumns())),
+                           true, wxGrid::wxGridSelectCells);
+            finishResultPage(getUIItem(51) + " " + statusName(names[k], searchNumber) + " " + getUIItem(52) + ", "
+                                 + wxString::Format("%d", rows) + getUIItem(76),
+                             names[k]);
+        }
+        return;
+    }
+
+    Search* page = newResultPage(client);
+    page->setRegex(pattern);
+    page->openFile(names.get(), numOfNames);
+    page->setCollationPath(collPath);
+    page->setIgnorePath(ignorePath);
+    page->seek(searchColumn);
+    const wxString where = numOfNames >= 2 ? getUIItem(53) : titleName(names[0], searchNumber);
+    openResultPage(page, pattern + " @ " + where + " (" + targetColumn->GetValue() + ")", client);
+    getSearchResults(page, numOfNames, names.get());
+
+    wxString status = getUIItem(74) + "\"" + pattern + "\", " + wxString::Format("%d", page->getNumberOfResults())
+                      + getUIItem(76) + "\t";
+    for (int k = 0; k < numOfNames; ++k) {
+        if (k > 0)
+            status += ", ";
+        status += statusName(names[k], searchNumber);
+    }
+    finishResultPage(status, names[0]);
+}
+
+// The search text is itself a regular expression: nothing in it is escaped.
+// Inside asks for at least one character before and after it; no box and
+// all three boxes find it anywhere in the cell.
 wxString PelvarFrm::getTextWithPosition()
 {
-    return wxString();
+    const wxString text = textSearch->GetValue();
+    const bool beginning = checkBeginning->GetValue();
+    const bool inside = checkInside->GetValue();
+    const bool end = checkEnd->GetValue();
+    const wxString atBeginning = "^" + text;
+    const wxString within = "(.+)" + text + "(.+)";
+    const wxString atEnd = text + "$";
+
+    if (beginning == inside && inside == end)
+        return text;
+    if (beginning && inside)
+        return atBeginning + "|" + within;
+    if (beginning && end)
+        return atBeginning + "|" + atEnd;
+    if (inside && end)
+        return within + "|" + atEnd;
+    return beginning ? atBeginning : inside ? within : atEnd;
 }
 
+// The paths of the ticked entries, in list order, as the list file holds
+// them; the caller owns the array. Every ticked entry takes part.
 wxString* PelvarFrm::getFileSelected(int& numOfNames)
 {
-    numOfNames = 0;
-    return nullptr;
+    if (MainList->GetCount() > 0 && MainList->IsChecked(0) && WxNotebook1->GetPageCount() > 0)
+        createOldSearch();
+
+    std::vector<unsigned int> selections;
+    for (unsigned int k = 0; k < MainList->GetCount(); ++k) {
+        if (MainList->IsChecked(k))
+            selections.push_back(k);
+    }
+    numOfNames = static_cast<int>(selections.size());
+
+    auto* names = new wxString[std::max(pathArraySize, selections.size())];
+    if (wxFileExists(FileListPaths::listFile())) {
+        const wxArrayString lines = SettingsFile::readLines(FileListPaths::listFile());
+        for (size_t j = 0; j < selections.size(); ++j) {
+            if (selections[j] < lines.size())
+                names[j] = lines[selections[j]];
+        }
+    }
+    return names;
 }
 
+// The rows of the selected page's grid, as the grid holds them now (edits
+// included), become the old search.
 void PelvarFrm::createOldSearch()
 {
+    const int p = WxNotebook1->GetSelection();
+    wxGrid* grid = p >= 0 && p < searchIndex ? grids[p] : nullptr;
+    const int rows = grid ? grid->GetNumberRows() : 0;
+    const int cols = grid ? grid->GetNumberCols() : 0;
+    OldSearchFile::write(FileListPaths::oldSearchFile(), rows, cols,
+                         [grid](int r, int c) { return grid->GetCellValue(r, c); });
 }
 
-bool PelvarFrm::isEvenCharacters(wxString)
+// A usable collation file's first line holds whole upper/lower pairs; how
+// its length shows that depends on whether the reader kept the
+// byte-order mark. A file without any line fails.
+bool PelvarFrm::isEvenCharacters(wxString filename)
 {
-    return false;
+    const wxArrayString lines = SettingsFile::readLines(filename);
+    return !lines.empty() && Platform::collationFirstLinePasses(lines[0].length());
 }
 
-void PelvarFrm::getSearchResults(Search*, int, wxString*)
+// The grid of the page being made shows the page's result rows in the order
+// the search left them, and keeps its edits beside them.
+void PelvarFrm::getSearchResults(Search* searchObj, int, wxString*)
 {
+    grids[searchIndex]->SetTable(new ResultGridTable(searchObj->getResultRows(), searchObj->getNumberOfResults(),
+                                                     gridCount(searchObj->getNumberOfColumns())),
+                                 true, wxGrid::wxGridSelectCells);
+}
+
+// The checks in their fixed order; the collation checks hold for "Show all"
+// too.
+int PelvarFrm::searchRefusal(const wxString& pattern, const wxString& firstPath, int eventId)
+{
+    if (firstPath.empty())
+        return 39;
+    if (isOldSearch(firstPath) && WxNotebook1->GetPageCount() == 0)
+        return 78;
+    if (Search::getCollation()) {
+        if (collPath.empty() || !wxFileExists(collPath))
+            return 71;
+        if (!isEvenCharacters(collPath))
+            return 73;
+        if (!ignorePath.empty() && !wxFileExists(ignorePath))
+            return 72;
+    }
+    const bool searches = eventId == ID_BUTTON_SEARCH || eventId == ID_TEXT_SEARCH;
+    if ((pattern.empty() || !searches) && eventId != ID_BUTTON_SHOW_ALL)
+        return 40;
+    return 0;
+}
+
+Search* PelvarFrm::newResultPage(const wxSize& client)
+{
+    const size_t needed = static_cast<size_t>(searchIndex) + 1;
+    if (searchObjects.size() < needed) {
+        searchObjects.resize(needed, nullptr);
+        grids.resize(needed, nullptr);
+        searchStatusText.resize(needed);
+    }
+    auto* page = new Search(WxNotebook1, wxID_ANY, wxPoint(4, 14),
+                            wxSize(std::max(client.x - 295, 0), std::max(client.y - 85, 0)));
+    searchObjects[searchIndex] = page;
+    return page;
+}
+
+// The page becomes the notebook's last page and the selected one.
+wxGrid* PelvarFrm::openResultPage(Search* page, const wxString& title, const wxSize& client)
+{
+    namespace Layout = Platform::ResultPage;
+    WxNotebook1->AddPage(page, title, true);
+
+    auto* grid = new wxGrid(page, wxID_ANY, wxPoint(5, 5),
+                            wxSize(std::max(client.x - Layout::gridWidthMargin, 0),
+                                   std::max(client.y - Layout::gridHeightMargin, 0)),
+                            wxWANTS_CHARS, Layout::gridName);
+    grids[searchIndex] = grid;
+    if (Layout::boldResultNotebook)
+        WxNotebook1->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""));
+    grid->SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    grid->SetDefaultCellFont(*cellFont);
+
+    new wxBitmapButton(page, ID_BUTTON_CLOSE_PAGE, wxBitmap(Exit_XPM), wxPoint(588, 2), wxSize(17, 17),
+                       wxBU_AUTODRAW, wxDefaultValidator, "");
+    return grid;
+}
+
+// Column sizes can be dragged, rows and the grid cannot; the grid ends in
+// cell selection. Column A is twice the default width.
+void PelvarFrm::finishResultPage(const wxString& status, const wxString& pagePath)
+{
+    wxGrid* grid = grids[searchIndex];
+    grid->EnableDragColSize(true);
+    grid->EnableDragRowSize(false);
+    grid->EnableDragGridSize(false);
+    grid->SetSelectionMode(wxGrid::wxGridSelectColumns);
+    grid->SetSelectionMode(wxGrid::wxGridSelectRows);
+    grid->SetSelectionMode(wxGrid::wxGridSelectCells);
+
+    searchStatusText[searchIndex] = status;
+    SetStatusText(status, 0);
+
+    const Platform::Box place = Platform::ResultPage::gridPlacement;
+    grid->SetSize(place.x, place.y, place.w, place.h);
+    if (grid->GetNumberCols() > 0)
+        grid->SetColSize(0, 2 * grid->GetColSize(0));
+
+    if (isOldSearch(pagePath))
+        ++searchNumber;
+    ++searchIndex;
 }

@@ -43,7 +43,12 @@ Search::Search(ResultNotebook* parent, int, const wxPoint& pos, const wxSize& si
         entry.growMatches(matchSlotStep);
 }
 
-Search::~Search() = default;
+// The grid and the close button placed on the page read its rows; they go
+// first, while the rows still exist.
+Search::~Search()
+{
+    DestroyChildren();
+}
 
 void Search::setRegex(wxString str)
 {
@@ -207,6 +212,13 @@ wxString Search::getMatchRow(int row, int col)
     if (collationOn && collationObj)
         return collationObj->getSortedPointer()[row][col];
     return results.rows()[row][col];
+}
+
+wxString** Search::getResultRows()
+{
+    if (collationOn && collationObj)
+        return collationObj->getSortedPointer();
+    return results.rows();
 }
 
 unsigned long Search::getFileArrayLength(int ind)

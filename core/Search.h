@@ -61,6 +61,13 @@ public:
     static void setCollation(bool coll);
     static bool getCollation();
 
+    // The result rows as getMatchRow gives them at this moment (collation
+    // order or file order), getNumberOfResults() rows of
+    // getNumberOfColumns() cells. Owned by the page; the order of this array
+    // does not follow later changes of the collation switch, so a view made
+    // from it keeps showing what the search found.
+    wxString** getResultRows();
+
     // The steps of seek.
     void appendResult(int number, int arrayNum);
     void collectSearchResults();

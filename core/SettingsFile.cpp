@@ -76,4 +76,15 @@ wxArrayString readLines(const wxString& path)
     return lines;
 }
 
+bool replaceLines(const wxString& path, const wxArrayString& lines)
+{
+    wxTextFile file;
+    if (!openOrCreate(file, path))
+        return false;
+    file.Clear();
+    for (const wxString& line : lines)
+        addLine(file, line);
+    return write(file);
+}
+
 } // namespace SettingsFile

@@ -35,4 +35,9 @@ bool write(wxTextFile& file);
 // Every line of the file, or none when it is missing or unreadable.
 wxArrayString readLines(const wxString& path);
 
+// Replaces all lines of the file (created when missing) with these, each
+// ended with the platform's line end. False when it could not be read or
+// written; wxTextFile logs why.
+bool replaceLines(const wxString& path, const wxArrayString& lines);
+
 } // namespace SettingsFile

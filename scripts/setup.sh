@@ -6,6 +6,8 @@ set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev fonts-sil-doulos)
 test_packages=(googletest libgtest-dev xvfb xauth xdotool clang libclang-rt-14-dev)
+# GUI tests that choose several files in GTK's file chooser.
+test_packages+=(libgtk-3-dev)
 bench_packages=(gawk coreutils)
 # The search benchmark: a display for the result page, timing and arithmetic.
 bench_packages+=(xvfb xauth time bc)

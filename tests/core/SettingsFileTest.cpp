@@ -82,4 +82,22 @@ TEST(SettingsFile, UndecodableFileDoesNotOpen)
     EXPECT_TRUE(SettingsFile::open(file, path)) << "an empty file is a file without lines";
 }
 
+TEST(SettingsFile, ReplacingLinesLeavesOnlyTheNewOnes)
+{
+    TempWorkDir dir;
+    const wxString path = dir.file("font");
+    ASSERT_TRUE(writeBytes(path, "Old\r\n1\n2\n3\n4\n5\n6"));
+    wxArrayString lines;
+    lines.Add(wxString(L"Doulos \u00e4"));
+    lines.Add("10");
+    ASSERT_TRUE(SettingsFile::replaceLines(path, lines));
+    EXPECT_EQ(u8(L"Doulos \u00e4") + eol + "10" + eol, readBytes(path));
+
+    // A missing file is made; no lines give an empty one.
+    ASSERT_TRUE(SettingsFile::replaceLines(dir.file("counter"), wxArrayString(1, "1")));
+    EXPECT_EQ("1" + eol, readBytes(dir.file("counter")));
+    ASSERT_TRUE(SettingsFile::replaceLines(path, wxArrayString()));
+    EXPECT_EQ("", readBytes(path));
+}
+
 } // namespace

@@ -50,7 +50,8 @@ private:
     wxString caption_;
 };
 
-// A file dialog answered with one chosen path (or cancelled). On GTK the
+// A file dialog answered with one chosen path (or cancelled); a dialog that
+// allows several files needs ExpectFileDialogPaths. On GTK the
 // chosen path only shows in GetPath() once the dialog has digested it, so
 // this pumps events until it does. inspect, when given, sees the dialog
 // first (its title, folder, wildcard, style).
@@ -73,6 +74,30 @@ protected:
 private:
     wxString path_;
     int answer_;
+    std::function<void(wxFileDialog*)> inspect_;
+};
+
+// A file dialog that allows several files (wxFD_MULTIPLE), answered with
+// these paths chosen at once, all in one folder, or cancelled when paths is
+// empty. The dialog reports them in its own order, that of their names, so
+// give them in that order. inspect, when given, sees the dialog first.
+// Reaches into GTK's file chooser: link kestrom_gtk_dialogs to use it.
+class ExpectFileDialogPaths : public wxExpectModalBase<wxFileDialog, ExpectFileDialogPaths> {
+public:
+    explicit ExpectFileDialogPaths(const wxArrayString& paths, std::function<void(wxFileDialog*)> inspect = {})
+        : paths_(paths), inspect_(std::move(inspect))
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override;
+    wxString GetDefaultDescription() const override
+    {
+        return wxString::Format("file dialog for %zu files", paths_.size());
+    }
+
+private:
+    wxArrayString paths_;
     std::function<void(wxFileDialog*)> inspect_;
 };
 

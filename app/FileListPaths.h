@@ -1,0 +1,32 @@
+// The files behind the main window's file list, shared by the list itself
+// and by the search that reads its ticked entries.
+#pragma once
+
+#include <wx/string.h>
+
+#include "Platform.h"
+
+namespace FileListPaths {
+
+// The list file: one full path a line, entry k of the list standing for
+// line k, and line 0 always the old search.
+inline wxString listFile()
+{
+    return Platform::dataFile("settings_openfiles");
+}
+
+// The rows of the result page that was selected when the last search with
+// the list's first entry ticked began.
+inline wxString oldSearchFile()
+{
+    return Platform::dataFile("settings_oldsearch");
+}
+
+// A line, label or path stands for the old search when it holds this name
+// anywhere (case-sensitive).
+inline bool isOldSearch(const wxString& text)
+{
+    return text.Contains("settings_oldsearch");
+}
+
+} // namespace FileListPaths

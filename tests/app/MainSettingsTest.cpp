@@ -1,0 +1,73 @@
+// The save counter and the result font as the main window keeps them in
+// their files.
+#include "SearchRoadFixture.h"
+
+#include <wx/font.h>
+
+namespace {
+
+using MainSettingsTest = SearchRoadTest;
+
+struct CounterCase {
+    const char* name;
+    const char* file; // nullptr: no counter file
+    int read;
+    const char* written; // the file once the counter has risen by one
+};
+
+const CounterCase counterCases[] = {
+    {"Missing", nullptr, 1, "2\n"},
+    {"Number", "41\n", 41, "42\n"},
+    {"DigitsThenText", "7x\r\n", 7, "8\n"},
+    {"NoDigits", "abc\n", 0, "1\n"},
+    {"BlanksAndSign", " -3\nignored\n", -3, "-2\n"},
+    {"NoLine", "", 1, "2\n"},
+};
+
+class CounterTest : public MainSettingsTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CounterTest, ReadsTheLeadingNumberAndWritesTheNextOne)
+{
+    const CounterCase& c = GetParam();
+    if (c.file)
+        seed("settings_filenum", c.file);
+    start();
+    EXPECT_EQ(c.read, access().saveFileNumber());
+    if (!c.file)
+        EXPECT_EQ("1\n", dataBytes("settings_filenum")) << "a missing counter file is made holding 1";
+
+    access().setSaveFileNumber(access().saveFileNumber() + 1);
+    frame->writeSaveFileNumber();
+    EXPECT_EQ(c.written, dataBytes("settings_filenum"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CounterTest, ::testing::ValuesIn(counterCases),
+                         [](const ::testing::TestParamInfo<CounterCase>& info) { return std::string(info.param.name); });
+
+// The five lines hold the classic style and weight codes; an older file's
+// extra lines go, and the next start makes the same font from them.
+TEST_F(MainSettingsTest, TheFontFileHoldsFiveLinesThatReadBackAsTheFont)
+{
+    start();
+    frame->saveFontData();
+    EXPECT_EQ("Doulos SIL\n10\n90\n90\n0\n", dataBytes("settings_font"));
+
+    seed("settings_font", "Old\n1\n2\n3\n4\n5\n6\n");
+    const wxString face = L"DejaVu Sans";
+    *frame->cellFont = wxFont(wxFontInfo(12).FaceName(face).Italic().Bold().Underlined());
+    frame->saveFontData();
+    EXPECT_EQ("DejaVu Sans\n12\n93\n92\n1\n", dataBytes("settings_font"));
+
+    restart();
+    EXPECT_EQ(face, frame->cellFont->GetFaceName());
+    EXPECT_EQ(12, frame->cellFont->GetPointSize());
+    EXPECT_EQ(wxFONTSTYLE_ITALIC, frame->cellFont->GetStyle());
+    EXPECT_EQ(wxFONTWEIGHT_BOLD, frame->cellFont->GetWeight());
+    EXPECT_TRUE(frame->cellFont->GetUnderlined());
+
+    *frame->cellFont = wxFont(wxFontInfo(9).FaceName(face).Slant().Light());
+    frame->saveFontData();
+    EXPECT_EQ("DejaVu Sans\n9\n94\n91\n0\n", dataBytes("settings_font"));
+}
+
+} // namespace

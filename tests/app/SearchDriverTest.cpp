@@ -1,0 +1,395 @@
+// The search: the pattern from the form, the checks and their messages,
+// result pages with their grids, titles and status texts, the page tables,
+// and the old search written from the selected page and read back.
+#include "SearchRoadFixture.h"
+
+#include "Collation.h"
+#include "LogCapture.h"
+#include "MainWindowTestUtil.h"
+#include "Search.h"
+
+#include <wx/bmpbuttn.h>
+
+namespace {
+
+const std::string bom = "\xEF\xBB\xBF";
+
+// ---- The pattern ------------------------------------------------------------
+
+struct BoxCase {
+    const char* name;
+    bool beginning, inside, end;
+    const char* pattern;
+    std::vector<std::string> matched; // of the cells ab, abx, xab, xaby, b
+};
+
+const BoxCase boxCases[] = {
+    {"NoBox", false, false, false, "ab", {"ab", "abx", "xab", "xaby"}},
+    {"AllThree", true, true, true, "ab", {"ab", "abx", "xab", "xaby"}},
+    {"Beginning", true, false, false, "^ab", {"ab", "abx"}},
+    {"Inside", false, true, false, "(.+)ab(.+)", {"xaby"}},
+    {"End", false, false, true, "ab$", {"ab", "xab"}},
+    {"BeginningInside", true, true, false, "^ab|(.+)ab(.+)", {"ab", "abx", "xaby"}},
+    {"BeginningEnd", true, false, true, "^ab|ab$", {"ab", "abx", "xab"}},
+    {"InsideEnd", false, true, true, "(.+)ab(.+)|ab$", {"ab", "xab", "xaby"}},
+};
+
+class PatternTest : public SearchRoadTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(PatternTest, BuildsThePatternAndSearchesWithIt)
+{
+    const BoxCase& c = GetParam();
+    listFiles({wordList("cells.txt", "ab\nabx\nxab\nxaby\nb\n")});
+    start();
+    tick({1});
+    form("ab", c.beginning, c.inside, c.end);
+    EXPECT_EQ(c.pattern, frame->getTextWithPosition());
+
+    press(ID_BUTTON_SEARCH);
+    ASSERT_EQ(1u, notebook()->GetPageCount());
+    Rows expected;
+    for (const std::string& cell : c.matched)
+        expected.push_back({cell});
+    EXPECT_EQ(expected, pageCells(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, PatternTest, ::testing::ValuesIn(boxCases),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+// ---- The checks, in their order ---------------------------------------------
+
+enum class Coll { Off, NoPath, Missing, OddFirstLine, Usable };
+enum class Ignored { None, Missing, Present };
+
+struct CheckCase {
+    const char* name;
+    std::vector<unsigned> ticked; // 0 is the old search, 1 words.txt
+    bool pageBefore;              // a result page is open
+    const char* text;
+    bool onlyBeginning; // else all three boxes: the pattern is the text
+    Coll collation;
+    Ignored ignored;
+    int event;
+    int message; // 0: a page is made
+};
+
+const CheckCase checkCases[] = {
+    // Every other check would hold as well: the first one speaks.
+    {"NothingTickedGo", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SEARCH, 39},
+    {"NothingTickedEnter", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_TEXT_SEARCH, 39},
+    {"NothingTickedShowAll", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL, 39},
+    {"OldSearchWithoutPage", {0}, false, "", false, Coll::NoPath, Ignored::None, ID_BUTTON_SEARCH, 78},
+    {"OldSearchAndFileWithoutPage", {0, 1}, false, "a", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL, 78},
+    {"NoCollationPathEvenForShowAll", {1}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL, 71},
+    {"CollationFileMissing", {1}, true, "a", false, Coll::Missing, Ignored::Missing, ID_BUTTON_SEARCH, 71},
+    {"CollationFirstLineNotPairs", {1}, false, "", false, Coll::OddFirstLine, Ignored::Missing, ID_TEXT_SEARCH, 73},
+    {"IgnoredFileMissing", {1}, false, "", false, Coll::Usable, Ignored::Missing, ID_BUTTON_SEARCH, 72},
+    {"EmptyPatternGo", {1}, false, "", false, Coll::Usable, Ignored::Present, ID_BUTTON_SEARCH, 40},
+    {"EmptyPatternEnter", {1}, false, "", false, Coll::Off, Ignored::None, ID_TEXT_SEARCH, 40},
+    // What passes every check.
+    {"EmptyPatternShowAll", {1}, false, "", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL, 0},
+    {"EmptyFieldWithBeginning", {1}, false, "", true, Coll::Off, Ignored::None, ID_BUTTON_SEARCH, 0},
+    {"UsableCollationNoIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::None, ID_BUTTON_SEARCH, 0},
+    {"UsableCollationAndIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::Present, ID_TEXT_SEARCH, 0},
+};
+
+class CheckTest : public SearchRoadTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
+{
+    const CheckCase& c = GetParam();
+    listFiles({wordList("words.txt", "ab,1\nba,2\nca,3\n")});
+    // The mark and AaB are four characters, the mark and AaBb five.
+    const wxString odd = wordList("odd.txt", "AaB\n");
+    const wxString usable = wordList("usable.txt", "AaBbCc\n");
+    const wxString ignored = wordList("ignored.txt", "x,y\n");
+    start();
+    if (c.pageBefore) {
+        tick({1});
+        form("a", true, true, true);
+        press(ID_BUTTON_SEARCH);
+        ASSERT_EQ(1u, notebook()->GetPageCount());
+    }
+
+    Search::setCollation(c.collation != Coll::Off);
+    frame->setCollPath(c.collation == Coll::Missing        ? dir.file("gone.txt")
+                       : c.collation == Coll::OddFirstLine ? odd
+                       : c.collation == Coll::Usable       ? usable
+                                                           : wxString());
+    frame->setIgnorePath(c.ignored == Ignored::Missing   ? dir.file("gone-too.txt")
+                         : c.ignored == Ignored::Present ? ignored
+                                                         : wxString());
+    tick(c.ticked);
+    form(c.text, true, !c.onlyBeginning, !c.onlyBeginning);
+
+    const size_t pagesBefore = notebook()->GetPageCount();
+    const wxString statusBefore = status();
+    const std::string oldSearchBefore = dataBytes("settings_oldsearch");
+    if (c.message) {
+        wxTEST_DIALOG(press(c.event), ExpectMessageBox(frame->getUIItem(c.message)));
+        EXPECT_EQ(pagesBefore, notebook()->GetPageCount());
+        EXPECT_EQ(static_cast<int>(pagesBefore), access().searchIndex());
+        EXPECT_EQ(0, access().searchNumber());
+        EXPECT_EQ(statusBefore, status());
+        EXPECT_EQ(oldSearchBefore, dataBytes("settings_oldsearch"))
+            << "without a page open the old search is not written";
+    } else {
+        press(c.event);
+        ASSERT_EQ(pagesBefore + 1, notebook()->GetPageCount());
+        EXPECT_EQ(static_cast<int>(pagesBefore + 1), access().searchIndex());
+        const Rows all = {{"ab", "1"}, {"ba", "2"}, {"ca", "3"}};
+        EXPECT_EQ(all, pageCells(static_cast<int>(pagesBefore)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, CheckTest, ::testing::ValuesIn(checkCases),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+// ---- Titles and status texts ------------------------------------------------
+
+TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
+{
+    seed("languages.txt", numberedLanguages());
+    const wxString finnish = wordList(L"sanat_\u00e4\u00e4kk\u00f6set.txt",
+                                      u8(L"\u00e4iti,mother\nis\u00e4,father\n\u00e4ly,mind\n"));
+    const wxString russian = wordList(L"\u0441\u043b\u043e\u0432\u0430.txt",
+                                      u8(L"\u043c\u0430\u0442\u044c,mother\n\u043e\u0442\u0435\u0446,father\n"));
+    listFiles({finnish, russian});
+    start();
+
+    // One file: its name after the last folder separator.
+    tick({1});
+    form(L"\u00e4", true, false, false);
+    press(ID_BUTTON_SEARCH);
+    EXPECT_EQ(u8(L"^\u00e4 @ sanat_\u00e4\u00e4kk\u00f6set.txt (A)"), pageTitle(0));
+    EXPECT_EQ(u8(L"e74\"^\u00e4\", 2e76\tsanat_\u00e4\u00e4kk\u00f6set.txt"), status().utf8_string());
+    EXPECT_EQ((Rows{{u8(L"\u00e4iti"), "mother"}, {u8(L"\u00e4ly"), "mind"}}), pageCells(0));
+
+    // Two files: interface text 53 in the title, both names in the status.
+    tick({1, 2});
+    form("the", false, false, false);
+    access().setColumn(1, "B");
+    press(ID_TEXT_SEARCH);
+    EXPECT_EQ("the @ e53 (B)", pageTitle(1));
+    EXPECT_EQ(u8(L"e74\"the\", 4e76\tsanat_\u00e4\u00e4kk\u00f6set.txt, \u0441\u043b\u043e\u0432\u0430.txt"),
+              status().utf8_string());
+
+    // Show all: the whole file under its name.
+    tick({2});
+    press(ID_BUTTON_SHOW_ALL);
+    EXPECT_EQ(u8(L"e51\u0441\u043b\u043e\u0432\u0430.txte52"), pageTitle(2));
+    EXPECT_EQ(u8(L"e51 \u0441\u043b\u043e\u0432\u0430.txt e52, 2e76"), status().utf8_string());
+    EXPECT_EQ((Rows{{u8(L"\u043c\u0430\u0442\u044c"), "mother"}, {u8(L"\u043e\u0442\u0435\u0446"), "father"}}),
+              pageCells(2));
+
+    // A pattern that does not compile, and one that finds nothing, still
+    // make their pages, with the count 0.
+    tick({1});
+    form("(", false, false, false);
+    press(ID_BUTTON_SEARCH);
+    EXPECT_TRUE(LogCapture::instance().hasError({"("})) << LogCapture::instance().dump();
+    form("zzz", false, false, false);
+    press(ID_BUTTON_SEARCH);
+    ASSERT_EQ(5u, notebook()->GetPageCount());
+    for (int i : {3, 4}) {
+        EXPECT_EQ(0, access().grid(i)->GetNumberRows());
+        EXPECT_EQ(2, access().grid(i)->GetNumberCols());
+    }
+    EXPECT_EQ(u8(L"e74\"zzz\", 0e76\tsanat_\u00e4\u00e4kk\u00f6set.txt"), status().utf8_string());
+}
+
+// The old search's pages are numbered from 0 since start, whichever way they
+// are made; the number shows before it rises.
+TEST_F(SearchRoadTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
+{
+    seed("languages.txt", numberedLanguages());
+    listFiles({wordList("words.txt", "ab\ncd\n")});
+    start();
+    tick({1});
+    form("", true, false, false);
+    press(ID_BUTTON_SEARCH);
+
+    tick({0});
+    press(ID_BUTTON_SEARCH);
+    EXPECT_EQ("^ @ OldSearch(0) (A)", pageTitle(1));
+    EXPECT_EQ("e74\"^\", 2e76\tOldSearch (0)", status().utf8_string());
+
+    tick({0, 1});
+    press(ID_BUTTON_SEARCH);
+    EXPECT_EQ("^ @ e53 (A)", pageTitle(2));
+    EXPECT_EQ("e74\"^\", 4e76\tOldSearch (1), words.txt", status().utf8_string());
+
+    tick({1, 0});
+    press(ID_BUTTON_SHOW_ALL);
+    EXPECT_EQ("e51OldSearch(2)e52", pageTitle(3));
+    EXPECT_EQ("e51words.txte52", pageTitle(4));
+    EXPECT_EQ(3, access().searchNumber()) << "the show-all page of words.txt leaves the number";
+}
+
+// ---- The old-search file ----------------------------------------------------
+
+TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
+{
+    listFiles({wordList("three.txt", "a,b\nc,d,e\n"), wordList("other.txt", "x\n")});
+    start();
+    tick({1});
+    form("", false, false, true);
+    press(ID_BUTTON_SEARCH);
+    ASSERT_EQ((Rows{{"a", "b", ""}, {"c", "d", "e"}}), pageCells(0));
+    tick({2});
+    press(ID_BUTTON_SEARCH);
+
+    // The page selected when the search starts is written, as its grid
+    // holds it, even when a check then refuses the search.
+    notebook()->SetSelection(0);
+    tick({0});
+    form("", false, false, false);
+    wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(40)));
+    EXPECT_EQ(".a,b,\nc,d,e\n", dataBytes("settings_oldsearch"));
+
+    // An edit is the grid's own value; a cell holding a comma becomes two
+    // cells when read back, and widens the table.
+    access().grid(0)->SetCellValue(1, 0, wxString(L"\u00e4,\u044f"));
+    EXPECT_EQ(u8(L"\u00e4,\u044f"), pageCells(0)[1][0]);
+    EXPECT_EQ("c", access().page(0)->getMatchRow(1, 0).utf8_string()) << "the page's own rows stay as found";
+    press(ID_BUTTON_SHOW_ALL);
+    EXPECT_EQ(u8(L".a,b,\n\u00e4,\u044f,d,e\n"), dataBytes("settings_oldsearch"));
+    EXPECT_EQ((Rows{{"a", "b", "", ""}, {u8(L"\u00e4"), u8(L"\u044f"), "d", "e"}}), pageCells(2));
+
+    // A selected page without rows gives an empty file.
+    tick({2});
+    form("nothing", false, false, false);
+    press(ID_BUTTON_SEARCH);
+    tick({0});
+    press(ID_BUTTON_SHOW_ALL);
+    EXPECT_EQ("", dataBytes("settings_oldsearch"));
+    EXPECT_EQ(0, access().grid(4)->GetNumberRows());
+}
+
+// The grid shows the rows in the order the search left them, whatever the
+// collation switch says later, and the old search keeps that order.
+TEST_F(SearchRoadTest, APageKeepsTheOrderItWasMadeIn)
+{
+    listFiles({wordList("words.txt", "ca,3\nab,1\nbb,2\n")});
+    start();
+    Search::setCollation(true);
+    frame->setCollPath(wordList("collation.txt", "AaBbCc\n"));
+    tick({1});
+    form("", false, false, false);
+    press(ID_BUTTON_SHOW_ALL);
+    form("b", false, false, false);
+    press(ID_BUTTON_SEARCH);
+    const Rows collated = {{"ab", "1"}, {"bb", "2"}};
+    EXPECT_EQ(collated, pageCells(1));
+    EXPECT_EQ((Rows{{"ca", "3"}, {"ab", "1"}, {"bb", "2"}}), pageCells(0)) << "show all keeps the file's order";
+
+    Search::setCollation(false);
+    EXPECT_EQ(collated, pageCells(1));
+    tick({0});
+    form("", true, false, false);
+    press(ID_BUTTON_SEARCH);
+    EXPECT_EQ(".ab,1\nbb,2\n", dataBytes("settings_oldsearch"));
+}
+
+// ---- Pages, grids and the page tables ---------------------------------------
+
+TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
+{
+    seed("languages.txt", numberedLanguages());
+    std::vector<wxString> files;
+    for (const char* name : {"one.txt", "two.txt", "three.txt", "four.txt", "five.txt"})
+        files.push_back(wordList(name, std::string(name) + ",x\n"));
+    listFiles(files);
+    start();
+    tick({1});
+    form("one", false, false, false);
+    press(ID_BUTTON_SEARCH);
+    tick({1, 2});
+    form("o", false, false, false);
+    press(ID_TEXT_SEARCH);
+    tick({5, 2});
+    press(ID_BUTTON_SHOW_ALL);
+
+    ASSERT_EQ(4u, notebook()->GetPageCount());
+    EXPECT_EQ(4, access().searchIndex());
+    EXPECT_EQ(static_cast<size_t>(PelvarFrm::maxResultPages), access().tableSize());
+    const std::vector<std::string> statuses = {"e74\"one\", 1e76\tone.txt", "e74\"o\", 2e76\tone.txt, two.txt",
+                                               "e51 two.txt e52, 1e76", "e51 five.txt e52, 1e76"};
+    const std::vector<Rows> rows = {{{"one.txt", "x"}}, {{"one.txt", "x"}, {"two.txt", "x"}}, {{"two.txt", "x"}},
+                                    {{"five.txt", "x"}}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(notebook()->GetPage(static_cast<size_t>(i)), access().page(i));
+        wxGrid* grid = access().grid(i);
+        ASSERT_NE(nullptr, grid);
+        EXPECT_EQ(access().page(i), grid->GetParent());
+        EXPECT_EQ(statuses[i], access().statusText(i).utf8_string());
+        EXPECT_EQ(rows[i], cells(grid));
+
+        EXPECT_EQ(*frame->cellFont, grid->GetDefaultCellFont());
+        int horizontal = 0, vertical = 0;
+        grid->GetDefaultCellAlignment(&horizontal, &vertical);
+        EXPECT_EQ(wxALIGN_LEFT, horizontal);
+        EXPECT_EQ(wxALIGN_CENTRE, vertical);
+        EXPECT_EQ(wxGrid::wxGridSelectCells, grid->GetSelectionMode());
+        EXPECT_TRUE(grid->CanDragColSize(0));
+        EXPECT_FALSE(grid->CanDragRowSize(0));
+        EXPECT_FALSE(grid->CanDragGridSize());
+        EXPECT_TRUE(grid->IsEditable());
+        EXPECT_EQ(wxRect(0, 25, 605, 535), grid->GetRect());
+        EXPECT_EQ(2 * grid->GetDefaultColSize(), grid->GetColSize(0));
+        EXPECT_EQ(grid->GetDefaultColSize(), grid->GetColSize(1));
+        EXPECT_EQ("A", grid->GetColLabelValue(0));
+        EXPECT_EQ("1", grid->GetRowLabelValue(0));
+
+        wxBitmapButton* close = nullptr;
+        for (wxWindow* child : access().page(i)->GetChildren())
+            if (child->GetId() == ID_BUTTON_CLOSE_PAGE)
+                close = dynamic_cast<wxBitmapButton*>(child);
+        ASSERT_NE(nullptr, close);
+        EXPECT_EQ(wxRect(588, 2, 17, 17), close->GetRect());
+        EXPECT_EQ(wxSize(16, 16), close->GetBitmapLabel().GetSize());
+    }
+    // Show all made the page of entry 2 first; the last page made is the
+    // selected one, and its status text shows.
+    EXPECT_EQ(3, notebook()->GetSelection());
+    EXPECT_EQ(statuses[3], status().utf8_string());
+}
+
+// Every ticked file takes part, however many there are, and the page tables
+// make room for pages past their size. A thousand real pages would take most
+// of a minute to build here, so the tables are made small first: room is
+// made the same way whatever their size.
+TEST_F(SearchRoadTest, EveryTickedFileTakesPartAndTheTablesGrow)
+{
+    std::vector<wxString> files;
+    std::vector<unsigned> all;
+    Rows expected;
+    for (int k = 0; k < 25; ++k) {
+        const std::string word = "w" + std::to_string(k);
+        files.push_back(wordList(word + ".txt", word + "\n"));
+        all.push_back(static_cast<unsigned>(k + 1));
+        expected.push_back({word});
+    }
+    listFiles(files);
+    start();
+    access().shrinkPageTables(3);
+    tick(all);
+    form("w", true, false, false);
+    press(ID_BUTTON_SEARCH);
+    EXPECT_EQ(expected, pageCells(0));
+
+    press(ID_BUTTON_SHOW_ALL);
+    ASSERT_EQ(26u, notebook()->GetPageCount());
+    EXPECT_EQ(26, access().searchIndex());
+    EXPECT_GE(access().tableSize(), 26u);
+    for (int i = 1; i < 26; ++i) {
+        EXPECT_EQ(notebook()->GetPage(static_cast<size_t>(i)), access().page(i));
+        EXPECT_EQ(access().page(i), access().grid(i)->GetParent());
+        EXPECT_EQ((Rows{expected[static_cast<size_t>(i - 1)]}), pageCells(i));
+        EXPECT_EQ(text(51) + expected[static_cast<size_t>(i - 1)][0] + ".txt" + text(52), pageTitle(i));
+    }
+    EXPECT_EQ(access().statusText(25), status());
+}
+
+} // namespace
