@@ -148,22 +148,12 @@ void PelvarFrm::OnNBClose(wxCommandEvent&)
     searchStatusText[n - 1].clear();
 
     WxNotebook1->DeletePage(k);
-    // GTK announces the new selection while the closed page still counts,
-    // so its index is then one too high; show the text once more now that
-    // the indices hold.
-    showSelectedPageStatus();
 
     setArrangeArrays(k);
 }
 
+// The page is read from the notebook, not from the event.
 void PelvarFrm::OnNBChange(ResultNotebookEvent&)
-{
-    showSelectedPageStatus();
-}
-
-// The status text of the page the notebook selects, read from the notebook
-// rather than from an event.
-void PelvarFrm::showSelectedPageStatus()
 {
     const int s = WxNotebook1->GetSelection();
     if (s >= 0 && s < static_cast<int>(searchStatusText.size()))

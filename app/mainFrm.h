@@ -143,10 +143,8 @@ private:
     wxGrid* openResultPage(Search* page, const wxString& title, const wxSize& client);
     void finishResultPage(const wxString& status, const wxString& pagePath);
 
-    // Result page commands: the status text of the selected page, and the
-    // copy of a grid that getSaveArray hands out, kept until the save or
+    // The copy of a grid that getSaveArray hands out, kept until the save or
     // print that asked for it has returned.
-    void showSelectedPageStatus();
     StringTable saveCopy;
 
     int searchNumber;

@@ -149,7 +149,7 @@ TEST_F(PageCommandsTest, TheProposedNameCarriesTheCounterOfConfirmedSaves)
     const auto noteName = [&](wxFileDialog* dlg) { proposed = dlg->GetFilename(); };
     saveAs(dir.file("mine.txt"), [&](wxFileDialog* dlg) {
         noteName(dlg);
-        EXPECT_EQ(frame->getUIItem(56), dlg->GetTitle());
+        EXPECT_EQ(frame->getUIItem(56), dlg->GetMessage());
         EXPECT_EQ("Text files (*.txt)|*.txt|HTML files (*.html)|*.html|All files(*.*)|*.*", dlg->GetWildcard());
         EXPECT_TRUE(dlg->HasFlag(wxFD_SAVE) && dlg->HasFlag(wxFD_OVERWRITE_PROMPT));
         EXPECT_EQ("", dlg->GetDirectory());
