@@ -2,12 +2,13 @@
 // the target column, the result font and the preset expressions, on real
 // result pages made by real searches.
 #include "ControlIds.h"
-#include "FrameFixture.h"
 #include "GuiTest.h"
 #include "Keyb.h"
 #include "LogCapture.h"
 #include "MyTextCtrl.h"
 #include "PrintDialogs.h"
+#include "Search.h"
+#include "SearchRoadFixture.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -19,6 +20,7 @@
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <string>
@@ -28,74 +30,44 @@ namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
 
-// The rows of a page's grid, each row's cells joined by "|".
-std::vector<std::string> rowsOf(wxGrid* grid)
-{
-    std::vector<std::string> rows;
-    for (int r = 0; r < grid->GetNumberRows(); ++r) {
-        std::string row;
-        for (int c = 0; c < grid->GetNumberCols(); ++c)
-            row += (c ? "|" : "") + grid->GetCellValue(r, c).utf8_string();
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-class PageCommandsTest : public FrameFixture {
+class PageCommandsTest : public SearchRoadTest {
 protected:
-    // A word list of the test's own, beginning with the byte-order mark.
-    wxString writeList(const wxString& name, const std::string& rows)
+    // The rows of a grid, each row's cells joined by "|".
+    static std::vector<std::string> rowsOf(wxGrid* grid)
     {
-        const wxString path = dir.file("lists/" + name);
-        EXPECT_TRUE(writeBytes(path, bom + rows));
-        return path;
+        std::vector<std::string> rows;
+        for (const std::vector<std::string>& row : cells(grid)) {
+            std::string joined;
+            for (size_t c = 0; c < row.size(); ++c)
+                joined += (c ? "|" : "") + row[c];
+            rows.push_back(joined);
+        }
+        return rows;
     }
 
-    // Starts the window with these lists after the old-search entry, so
-    // that list entry i + 1 is lists[i].
+    // Starts the window with these word lists after the old-search entry,
+    // so that list entry i + 1 is the list given as lists[i].
     void startWith(const std::vector<wxString>& lists)
     {
-        std::string openFiles = "data/settings_oldsearch\n";
-        for (const wxString& path : lists)
-            openFiles += path.utf8_string() + "\n";
-        seed("settings_openfiles", openFiles);
+        listFiles(lists);
         start();
-    }
-
-    // Ticks exactly these entries of the file list.
-    void tick(std::initializer_list<unsigned> entries)
-    {
-        auto* list = find<wxCheckListBox>(ID_MAIN_LIST);
-        for (unsigned i = 0; i < list->GetCount(); ++i)
-            list->Check(i, false);
-        for (unsigned i : entries)
-            list->Check(i, true);
     }
 
     // Searches the ticked lists with GO; the new page is the selected one.
     void search(const wxString& pattern)
     {
         const size_t before = notebook()->GetPageCount();
-        find<MyTextCtrl>(ID_TEXT_SEARCH)->ChangeValue(pattern);
-        click(ID_BUTTON_SEARCH);
+        form(pattern, false, false, false);
+        press(ID_BUTTON_SEARCH);
         ASSERT_EQ(before + 1, notebook()->GetPageCount()) << "no page for " << pattern;
-    }
-
-    void click(int buttonId)
-    {
-        auto* button = find<wxButton>(buttonId);
-        wxCommandEvent ev(wxEVT_BUTTON, buttonId);
-        ev.SetEventObject(button);
-        button->ProcessWindowEvent(ev);
     }
 
     void command(int menuId)
     {
         wxCommandEvent ev(wxEVT_MENU, menuId);
+        ev.SetEventObject(frame);
         frame->ProcessWindowEvent(ev);
     }
-
-    ResultNotebook* notebook() { return find<ResultNotebook>(ID_WXNOTEBOOK1); }
 
     wxGrid* gridOf(size_t page)
     {
@@ -106,8 +78,45 @@ protected:
         return nullptr;
     }
 
-    wxString status() { return frame->GetStatusBar()->GetStatusText(0); }
     wxString target() { return find<wxTextCtrl>(ID_TARGET_COLUMN)->GetValue(); }
+
+    // A real click at a point of win, once win is on screen there: a page
+    // just added is laid out only when the toolkit next gets to it. Now and
+    // then the display drops the first press into a window just made, so
+    // the click is repeated until the window has seen one press.
+    void clickOn(wxWindow* win, const wxPoint& at)
+    {
+        frame->Raise();
+        const auto there = [&] {
+            return win->IsShownOnScreen() && wxFindWindowAtPoint(win->ClientToScreen(at)) == win;
+        };
+        ASSERT_TRUE(pumpUntil(there)) << "the window is not on screen at the point to click";
+        const wxPoint screen = win->ClientToScreen(at);
+        sim.MouseMove(screen);
+        ASSERT_TRUE(pumpUntil([&] { return wxGetMousePosition() == screen; })) << "the pointer did not move";
+
+        struct PressCounter {
+            int presses = 0;
+            void onDown(wxMouseEvent& event)
+            {
+                ++presses;
+                event.Skip();
+            }
+        } counter;
+        const wxWeakRef<wxWindow> alive(win);
+        win->Bind(wxEVT_LEFT_DOWN, &PressCounter::onDown, &counter);
+        for (int attempt = 0; attempt < 3 && counter.presses == 0; ++attempt) {
+            sim.MouseClick();
+            pumpUntil([&] { return counter.presses > 0; }, 500);
+        }
+        // A close button is gone once its click has been handled.
+        if (alive)
+            win->Unbind(wxEVT_LEFT_DOWN, &PressCounter::onDown, &counter);
+        ASSERT_EQ(1, counter.presses) << "the click did not reach the window";
+        pumpFor(100);
+    }
+
+    wxUIActionSimulator sim;
 
     // Saves the selected page through the dialog to path; inspect, when
     // given, sees the dialog first.
@@ -141,7 +150,7 @@ TEST_F(PageCommandsTest, WithoutAPageSaveAndPrintOnlyTellSoButPageSetupOpens)
 TEST_F(PageCommandsTest, TheProposedNameCarriesTheCounterOfConfirmedSaves)
 {
     seed("settings_filenum", "41\n");
-    startWith({writeList("words.txt", "kala,fish\n")});
+    startWith({wordList("words.txt", "kala,fish\n")});
     tick({1});
     search("kala");
 
@@ -171,7 +180,7 @@ TEST_F(PageCommandsTest, TheProposedNameCarriesTheCounterOfConfirmedSaves)
 // and holds the grid's cells as they stand, edits included.
 TEST_F(PageCommandsTest, TheSavedFileHasTheResultFormatWhateverTheFilter)
 {
-    startWith({writeList("words.txt", u8(L"kala,,fish\nkuha,\u20ac,zander\nsilakka,herring,x\n"))});
+    startWith({wordList("words.txt", u8(L"kala,,fish\nkuha,\u20ac,zander\nsilakka,herring,x\n"))});
     tick({1});
     search("^k");
     gridOf(0)->SetCellValue(1, 2, wxString(L"kuha\u00e4"));
@@ -191,7 +200,7 @@ TEST_F(PageCommandsTest, TheSavedFileHasTheResultFormatWhateverTheFilter)
 // empty table.
 TEST_F(PageCommandsTest, APageWithoutResultsSavesAndPrintsAnEmptyTable)
 {
-    startWith({writeList("words.txt", "kala,fish\n")});
+    startWith({wordList("words.txt", "kala,fish\n")});
     tick({1});
     search("nothing here");
     ASSERT_EQ(0, gridOf(0)->GetNumberRows());
@@ -226,7 +235,7 @@ private:
 // time; the counter still moves on, as after every confirmed save.
 TEST_F(PageCommandsTest, AFailedSaveIsReportedAtOnce)
 {
-    startWith({writeList("words.txt", "kala,fish\n")});
+    startWith({wordList("words.txt", "kala,fish\n")});
     tick({1});
     search("kala");
     const wxString folder = dir.file("taken.txt");
@@ -247,7 +256,7 @@ TEST_F(PageCommandsTest, AFailedSaveIsReportedAtOnce)
 // as it stands.
 TEST_F(PageCommandsTest, TheCopyIsTheSelectedPagesGrid)
 {
-    startWith({writeList("words.txt", "kala,fish\nkuha,zander\nsilakka,herring\n")});
+    startWith({wordList("words.txt", "kala,fish\nkuha,zander\nsilakka,herring\n")});
     tick({1});
     search("^k");
     search("^s");
@@ -279,7 +288,7 @@ protected:
     // status text as its search left them.
     void SetUp() override
     {
-        startWith({writeList("fish.txt", "hauki,pike\nkuha,zander\nsilakka,herring\n")});
+        startWith({wordList("fish.txt", "hauki,pike\nkuha,zander\nsilakka,herring\n")});
         tick({1});
         for (const char* pattern : {"^h", "^k", "^s"}) {
             search(pattern);
@@ -295,22 +304,30 @@ protected:
         wxWindow* page = notebook()->GetPage(notebook()->GetSelection());
         auto* button = dynamic_cast<wxBitmapButton*>(page->FindWindow(ID_BUTTON_CLOSE_PAGE));
         ASSERT_NE(nullptr, button);
-        frame->Raise();
-        wxUIActionSimulator sim;
-        sim.MouseMove(button->ClientToScreen(wxPoint(8, 8)));
-        pumpFor(50);
-        sim.MouseClick();
+        clickOn(button, wxPoint(8, 8));
         ASSERT_TRUE(pumpUntil([&] { return notebook()->GetPageCount() == before - 1; })) << "the page stayed";
     }
 
-    // Every page still has its own title, rows and status text.
+    // Every page still has its own title, rows and status text, and the
+    // page tables describe the pages in notebook order, with the freed
+    // entries empty.
     void expectPages(const std::vector<int>& original)
     {
         const std::vector<std::string> rows[] = {{"hauki|pike"}, {"kuha|zander"}, {"silakka|herring"}};
+        const int count = static_cast<int>(original.size());
         ASSERT_EQ(original.size(), notebook()->GetPageCount());
-        for (size_t p = 0; p < original.size(); ++p) {
+        ASSERT_EQ(count, access().searchIndex());
+        for (int p = 0; p < count; ++p) {
             EXPECT_EQ(titles[original[p]], notebook()->GetPageText(p));
             EXPECT_EQ(rows[original[p]], rowsOf(gridOf(p)));
+            EXPECT_EQ(notebook()->GetPage(p), static_cast<wxWindow*>(access().page(p))) << "page " << p;
+            EXPECT_EQ(gridOf(p), access().grid(p)) << "page " << p;
+            EXPECT_EQ(statuses[original[p]], access().statusText(p)) << "page " << p;
+        }
+        for (int p = count; p < 3; ++p) {
+            EXPECT_EQ(nullptr, static_cast<wxWindow*>(access().page(p)));
+            EXPECT_EQ(nullptr, access().grid(p));
+            EXPECT_EQ("", access().statusText(p));
         }
         const int shown = notebook()->GetSelection();
         EXPECT_EQ(statuses[original[shown]], status()) << "the selected page's text is shown";
@@ -358,6 +375,7 @@ TEST_F(ClosePageTest, ClosingEveryPageLeavesTheLastTextAndNoPages)
     const wxString last = status();
     clickClose();
     EXPECT_EQ(0u, notebook()->GetPageCount());
+    EXPECT_EQ(0, access().searchIndex());
     EXPECT_EQ(last, status());
     wxTEST_DIALOG(command(ID_MENU_SAVE_AS), ExpectMessageBox(frame->getUIItem(62)));
 }
@@ -381,7 +399,7 @@ class TargetColumnTest : public PageCommandsTest {
 protected:
     void SetUp() override
     {
-        startWith({writeList("twelve.txt", twelveColumns())});
+        startWith({wordList("twelve.txt", twelveColumns())});
         tick({1});
     }
 
@@ -408,7 +426,7 @@ TEST_F(TargetColumnTest, TheArrowsStopAtAAndJ)
 {
     std::string shown;
     for (int i = 0; i < 11; ++i) {
-        click(ID_COLUMN_RIGHT);
+        press(ID_COLUMN_RIGHT);
         shown += target().utf8_string();
     }
     EXPECT_EQ("BCDEFGHIJJJ", shown);
@@ -416,7 +434,7 @@ TEST_F(TargetColumnTest, TheArrowsStopAtAAndJ)
 
     shown.clear();
     for (int i = 0; i < 11; ++i) {
-        click(ID_COLUMN_LEFT);
+        press(ID_COLUMN_LEFT);
         shown += target().utf8_string();
     }
     EXPECT_EQ("IHGFEDCBAAA", shown);
@@ -433,11 +451,11 @@ TEST_F(TargetColumnTest, AColumnLabelChoosesAnyColumn)
 
     clickLabel(grid, 11);
     EXPECT_EQ("+", target());
-    click(ID_COLUMN_RIGHT);
+    press(ID_COLUMN_RIGHT);
     EXPECT_EQ("+", target());
     EXPECT_EQ(11, searchedColumn());
 
-    click(ID_COLUMN_LEFT);
+    press(ID_COLUMN_LEFT);
     EXPECT_EQ("+", target());
     EXPECT_EQ(10, searchedColumn());
 
@@ -455,19 +473,10 @@ TEST_F(TargetColumnTest, LabelClicksNeverSelectInTheGrid)
     search("^c");
     wxGrid* grid = gridOf(0);
     ASSERT_EQ(2, grid->GetNumberRows());
-    frame->Raise();
-    wxUIActionSimulator sim;
-    const auto clickAt = [&](wxWindow* win, const wxPoint& at) {
-        sim.MouseMove(win->ClientToScreen(at));
-        pumpFor(50);
-        sim.MouseClick();
-        pumpFor(100);
-    };
-
-    clickAt(grid->GetGridColLabelWindow(), wxPoint(grid->CellToRect(0, 1).x + 10, grid->GetColLabelSize() / 2));
+    clickOn(grid->GetGridColLabelWindow(), wxPoint(grid->CellToRect(0, 1).x + 10, grid->GetColLabelSize() / 2));
     EXPECT_EQ("B", target());
-    clickAt(grid->GetGridRowLabelWindow(), wxPoint(grid->GetRowLabelSize() / 2, grid->GetRowHeight(0) / 2));
-    clickAt(grid->GetGridCornerLabelWindow(), wxPoint(5, 5));
+    clickOn(grid->GetGridRowLabelWindow(), wxPoint(grid->GetRowLabelSize() / 2, grid->GetRowHeight(0) / 2));
+    clickOn(grid->GetGridCornerLabelWindow(), wxPoint(5, 5));
     EXPECT_EQ("B", target());
     EXPECT_FALSE(grid->IsSelection());
     EXPECT_TRUE(grid->GetSelectedCols().empty());
@@ -520,7 +529,7 @@ void expectChosenFont(const wxFont& font, const std::string& where)
 // grid and every key of the keyboard get it, and the font file stores it.
 TEST_F(PageCommandsTest, AChosenFontReachesEveryGridAndKeyAndIsStored)
 {
-    startWith({writeList("words.txt", "kala,fish\nkuha,zander\n")});
+    startWith({wordList("words.txt", "kala,fish\nkuha,zander\n")});
     tick({1});
     search("kala");
     search("kuha");
