@@ -116,8 +116,6 @@ protected:
         pumpFor(100);
     }
 
-    wxUIActionSimulator sim;
-
     // Saves the selected page through the dialog to path; inspect, when
     // given, sees the dialog first.
     void saveAs(const wxString& path, std::function<void(wxFileDialog*)> inspect = {})
@@ -130,6 +128,8 @@ protected:
     {
         return wxString::Format("Result-%d-", counter) + wxDateTime::Now().Format("%d%m%y") + ".txt";
     }
+
+    wxUIActionSimulator sim;
 };
 
 // ---- No result page ----------------------------------------------------------
