@@ -231,8 +231,10 @@ wxGrid* PelvarFrm::openResultPage(Search* page, const wxString& title, const wxS
     grid->SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
     grid->SetDefaultCellFont(*cellFont);
 
-    new wxBitmapButton(page, ID_BUTTON_CLOSE_PAGE, wxBitmap(Exit_XPM), wxPoint(588, 2), wxSize(17, 17),
-                       wxBU_AUTODRAW, wxDefaultValidator, "");
+    const long closeStyle =
+        Layout::closeButtonFitsImage ? wxBU_AUTODRAW | wxBU_EXACTFIT | wxBORDER_NONE : wxBU_AUTODRAW;
+    new wxBitmapButton(page, ID_BUTTON_CLOSE_PAGE, wxBitmap(Exit_XPM), wxPoint(588, 2), wxSize(17, 17), closeStyle,
+                       wxDefaultValidator, "");
     return grid;
 }
 

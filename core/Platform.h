@@ -211,6 +211,9 @@ constexpr const char* gridName = isMacos ? "grid" : "panel";
 constexpr Box gridPlacement = isMacos ? Box{0, 20, 605, 525} : Box{0, 25, 605, 535};
 // macOS gives the result notebook a bold font once a grid exists.
 constexpr bool boldResultNotebook = isMacos;
+// GTK puts a button's padding around its image, which a 17 x 17 close
+// button cannot hold: the Linux build's fits its image, without a border.
+constexpr bool closeButtonFitsImage = kind == Kind::Linux;
 } // namespace ResultPage
 
 namespace HelpDialogs {

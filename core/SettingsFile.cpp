@@ -76,12 +76,11 @@ wxArrayString readLines(const wxString& path)
     return lines;
 }
 
+// The old lines do not count, so the file is not read: one that does not
+// decode is replaced all the same. Writing creates a missing file.
 bool replaceLines(const wxString& path, const wxArrayString& lines)
 {
-    wxTextFile file;
-    if (!openOrCreate(file, path))
-        return false;
-    file.Clear();
+    wxTextFile file(path);
     for (const wxString& line : lines)
         addLine(file, line);
     return write(file);

@@ -36,8 +36,8 @@ bool write(wxTextFile& file);
 wxArrayString readLines(const wxString& path);
 
 // Replaces all lines of the file (created when missing) with these, each
-// ended with the platform's line end. False when it could not be read or
-// written; wxTextFile logs why.
+// ended with the platform's line end, whatever the file held. False when it
+// could not be written; wxTextFile logs why.
 bool replaceLines(const wxString& path, const wxArrayString& lines);
 
 } // namespace SettingsFile

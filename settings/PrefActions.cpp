@@ -77,13 +77,7 @@ void PelvarPref::getPreferences()
 // Afterwards the file holds exactly the lines of prefArray.
 void PelvarPref::setPreferences()
 {
-    wxTextFile file;
-    if (!SettingsFile::openOrCreate(file, prefFile()))
-        return;
-    file.Clear();
-    for (const wxString& line : prefArray)
-        SettingsFile::addLine(file, line);
-    SettingsFile::write(file);
+    SettingsFile::replaceLines(prefFile(), prefArray);
 }
 
 void PelvarPref::clearPrefArray()

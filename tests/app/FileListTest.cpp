@@ -36,7 +36,8 @@ struct RemoveCase {
 };
 
 const RemoveCase removeCases[] = {
-    {"TickedEntriesGo", ID_BUTTON_REMOVE, {2, 4}, "data/settings_oldsearch\n/w/a.txt\r\n/w/c.txt\n", {"", "a.txt", "c.txt"}},
+    {"TickedEntriesGo", ID_BUTTON_REMOVE, {2, 4}, "data/settings_oldsearch\n/w/a.txt\r\n/w/c.txt\n",
+     {"", "a.txt", "c.txt"}},
     {"TheOldSearchComesBackFirst", ID_BUTTON_REMOVE, {0, 1},
      "data/settings_oldsearch\n/w/b.txt\n/w/c.txt\n/w/d.txt", {"", "b.txt", "c.txt", "d.txt"}},
     {"RemoveAllLeavesTheOldSearch", ID_BUTTON_REMOVE_ALL, {3}, oldSearchLine, {""}},

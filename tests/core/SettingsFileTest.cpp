@@ -98,6 +98,12 @@ TEST(SettingsFile, ReplacingLinesLeavesOnlyTheNewOnes)
     EXPECT_EQ("1" + eol, readBytes(dir.file("counter")));
     ASSERT_TRUE(SettingsFile::replaceLines(path, wxArrayString()));
     EXPECT_EQ("", readBytes(path));
+
+    // Lines that could not be read are replaced as well.
+    ASSERT_TRUE(writeBytes(path, "ab\xC3(\n"));
+    ASSERT_TRUE(SettingsFile::replaceLines(path, wxArrayString(1, "1")));
+    EXPECT_EQ("1" + eol, readBytes(path));
+    EXPECT_FALSE(SettingsFile::replaceLines(dir.file("no-such-folder/x"), wxArrayString(1, "1")));
 }
 
 } // namespace

@@ -124,11 +124,7 @@ TEST_F(KeyboardTest, KeyShowsItsTextAndClosingOnlyHides)
     press(key(1));
     EXPECT_EQ("Add character: ", keyboard->GetStatusBar()->GetStatusText(0));
 
-    wxCloseEvent close(wxEVT_CLOSE_WINDOW, keyboard->GetId());
-    close.SetEventObject(keyboard);
-    close.SetCanVeto(true);
-    keyboard->ProcessWindowEvent(close);
-    pumpFor(20);
+    closeBox(keyboard);
     EXPECT_FALSE(keyboard->IsShown());
     EXPECT_FALSE(keyboard->IsBeingDeleted());
 

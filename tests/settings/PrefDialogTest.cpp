@@ -11,7 +11,24 @@
 
 namespace {
 
-using PrefDialogTest = SettingsFixture;
+class PrefDialogTest : public SettingsFixture {
+protected:
+    // The labels of the dialog's controls in the numbered languages file,
+    // whose texts are a language letter and the text's number.
+    void expectLabels(char language)
+    {
+        const std::pair<int, int> labels[] = {
+            {ID_PREF_CHECK_COLLATION, 26},  {ID_PREF_CHECK_BEGIN, 63},          {ID_PREF_CHECK_END, 64},
+            {ID_PREF_BUTTON_SELECT, 43},    {ID_PREF_BUTTON_IGNORE, 43},        {ID_PREF_RADIO_LANGUAGE, 30},
+            {ID_PREF_BUTTON_ADD_REGEX, 20}, {ID_PREF_BUTTON_REMOVE_REGEX, 21}, {ID_PREF_BUTTON_REMOVE_ALL_REGEX, 22},
+            {ID_PREF_BUTTON_VK, 48},        {ID_PREF_BUTTON_OK, 31},            {ID_PREF_BUTTON_CLOSE, 32},
+        };
+        for (const auto& l : labels)
+            EXPECT_EQ(language + std::to_string(l.second), pref<wxWindow>(l.first)->GetLabel().utf8_string())
+                << "control " << l.first;
+        EXPECT_EQ(language + std::string("65"), checkCase()->GetLabel().utf8_string());
+    }
+};
 
 // ---- The dialog as built ------------------------------------------------------
 
@@ -109,16 +126,7 @@ TEST_F(PrefDialogTest, BuiltWithItsPagesLabelsAndFonts)
     EXPECT_EQ("e24", book()->GetPageText(1));
     EXPECT_EQ(0, book()->GetSelection());
 
-    const std::pair<int, const char*> labels[] = {
-        {ID_PREF_CHECK_COLLATION, "e26"}, {ID_PREF_CHECK_BEGIN, "e63"}, {ID_PREF_CHECK_END, "e64"},
-        {ID_PREF_BUTTON_SELECT, "e43"},   {ID_PREF_BUTTON_IGNORE, "e43"}, {ID_PREF_RADIO_LANGUAGE, "e30"},
-        {ID_PREF_BUTTON_ADD_REGEX, "e20"}, {ID_PREF_BUTTON_REMOVE_REGEX, "e21"},
-        {ID_PREF_BUTTON_REMOVE_ALL_REGEX, "e22"}, {ID_PREF_BUTTON_VK, "e48"}, {ID_PREF_BUTTON_OK, "e31"},
-        {ID_PREF_BUTTON_CLOSE, "e32"},
-    };
-    for (const auto& l : labels)
-        EXPECT_EQ(l.second, pref<wxWindow>(l.first)->GetLabel()) << l.first;
-    EXPECT_EQ("e65", checkCase()->GetLabel());
+    expectLabels('e');
     const std::vector<std::string> radioItems = {"e45", "e46", "e47"};
     for (unsigned int i = 0; i < 3; ++i)
         EXPECT_EQ(radioItems[i], languageBox()->GetString(i).utf8_string());
@@ -199,11 +207,7 @@ TEST_F(PrefDialogTest, OneDialogKeepsWhatTheUserLeftBetweenShowings)
     EXPECT_FALSE(Search::getCollation()) << "Close applies nothing";
 
     // The close box only hides; the dialog is not destroyed.
-    wxCloseEvent close(wxEVT_CLOSE_WINDOW, preferences->GetId());
-    close.SetEventObject(preferences);
-    close.SetCanVeto(true);
-    preferences->ProcessWindowEvent(close);
-    pumpFor(20);
+    closeBox(preferences);
     EXPECT_FALSE(preferences->IsShown());
     EXPECT_FALSE(preferences->IsBeingDeleted());
     EXPECT_EQ(first, openPreferences());
@@ -314,6 +318,17 @@ TEST_F(PrefDialogTest, OkWritesSixLinesWhateverTheFileHeld)
     EXPECT_EQ("", preferences->getPrefItem(7));
 }
 
+// Lines that are not UTF-8 read as none; OK replaces them.
+TEST_F(PrefDialogTest, OkReplacesAnUnreadableSettingsFile)
+{
+    seed("settings_pref", "TRUE\n\xC3(\n");
+    start();
+    openPreferences();
+    EXPECT_FALSE(checkCollation()->GetValue());
+    pressPref(ID_PREF_BUTTON_OK);
+    EXPECT_EQ("FALSE\n\nENG\nTRUE\nFALSE\n\n", dataBytes("settings_pref"));
+}
+
 // Only OK brings the dialog's expressions into the main window's list.
 TEST_F(PrefDialogTest, OkRefreshesTheMainWindowsExpressions)
 {
@@ -356,16 +371,7 @@ TEST_F(PrefDialogTest, OkWithAnotherLanguageRelabelsBothWindows)
     EXPECT_EQ("f6", preferences->GetTitle());
     EXPECT_EQ("f23", book()->GetPageText(0));
     EXPECT_EQ("f24", book()->GetPageText(1));
-    const std::pair<int, const char*> labels[] = {
-        {ID_PREF_CHECK_COLLATION, "f26"}, {ID_PREF_CHECK_BEGIN, "f63"}, {ID_PREF_CHECK_END, "f64"},
-        {ID_PREF_BUTTON_SELECT, "f43"},   {ID_PREF_BUTTON_IGNORE, "f43"}, {ID_PREF_RADIO_LANGUAGE, "f30"},
-        {ID_PREF_BUTTON_ADD_REGEX, "f20"}, {ID_PREF_BUTTON_REMOVE_REGEX, "f21"},
-        {ID_PREF_BUTTON_REMOVE_ALL_REGEX, "f22"}, {ID_PREF_BUTTON_VK, "f48"}, {ID_PREF_BUTTON_OK, "f31"},
-        {ID_PREF_BUTTON_CLOSE, "f32"},
-    };
-    for (const auto& l : labels)
-        EXPECT_EQ(l.second, pref<wxWindow>(l.first)->GetLabel()) << l.first;
-    EXPECT_EQ("f65", checkCase()->GetLabel());
+    expectLabels('f');
     std::vector<std::string> shown;
     for (wxStaticText* label : staticTexts(page1()))
         shown.push_back(label->GetLabel().utf8_string());

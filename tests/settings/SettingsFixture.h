@@ -145,5 +145,15 @@ protected:
         return result;
     }
 
+    // The window's close box, as the toolkit reports a click on it.
+    static void closeBox(wxWindow* win)
+    {
+        wxCloseEvent close(wxEVT_CLOSE_WINDOW, win->GetId());
+        close.SetEventObject(win);
+        close.SetCanVeto(true);
+        win->ProcessWindowEvent(close);
+        pumpFor(20);
+    }
+
     wxButton* key(int k) const { return keyboard->keybButton[k / PelvarKeyb::columns][k % PelvarKeyb::columns]; }
 };
