@@ -3,7 +3,6 @@
 // and the old search written from the selected page and read back.
 #include "SearchRoadFixture.h"
 
-#include "Collation.h"
 #include "LogCapture.h"
 #include "MainWindowTestUtil.h"
 #include "Search.h"
