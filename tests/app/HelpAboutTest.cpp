@@ -11,6 +11,7 @@
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -164,5 +165,56 @@ TEST_F(HelpAboutTest, AMissingPageStillOpensTheDialog)
     EXPECT_EQ(260, seen.htmlSize.y);
     EXPECT_EQ("OK", seen.okLabel);
 }
+
+// Every page the program ships, for every platform: it decodes as UTF-8,
+// holds its language's words (the macOS help names the macOS menus), and
+// lays out within the width its dialog creates it with, so that it never
+// needs a horizontal scroll bar.
+struct ShippedPage {
+    const char* file; // in the source tree's data folder
+    const wchar_t* words;
+    wxSize createSize;
+};
+
+class ShippedPages : public ::testing::TestWithParam<ShippedPage> {};
+
+TEST_P(ShippedPages, DecodeAndFitTheirDialog)
+{
+    const ShippedPage& p = GetParam();
+    const wxString path = wxString(KESTROM_SOURCE_DIR) + "/data/" + p.file;
+    auto* holder = new wxFrame(nullptr, wxID_ANY, "");
+    auto* html = new wxHtmlWindow(holder, wxID_ANY, wxDefaultPosition, p.createSize, wxHW_SCROLLBAR_AUTO);
+    html->SetBorders(0);
+    EXPECT_TRUE(html->LoadPage(path)) << p.file;
+    EXPECT_NE(wxString::npos, html->ToText().find(p.words)) << p.file;
+    EXPECT_LE(html->GetInternalRepresentation()->GetWidth(), p.createSize.x) << p.file;
+    holder->Destroy();
+}
+
+const wxSize helpSize(480, 360);
+const wxSize aboutWinSize(380, 260);
+const wxSize aboutMacSize(450, 260);
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, ShippedPages,
+    ::testing::Values(ShippedPage{"help/help_win_eng.html", L"Sorting by your own alphabet", helpSize},
+                      ShippedPage{"help/help_win_fi.html", L"Lajittelu oman aakkoston mukaan", helpSize},
+                      ShippedPage{"help/help_win_ru.html", L"Сортировка по своему алфавиту", helpSize},
+                      ShippedPage{"help_mac_eng.html", L"The application menu Ulmik Kestrom", helpSize},
+                      ShippedPage{"help_mac_fi.html", L"Ohjelmavalikossa Ulmik Kestrom", helpSize},
+                      ShippedPage{"help_mac_ru.html", L"В меню программы Ulmik Kestrom", helpSize},
+                      ShippedPage{"help/about_win_eng.html", L"Version 1.0.0", aboutWinSize},
+                      ShippedPage{"help/about_win_fi.html", L"Versio 1.0.0", aboutWinSize},
+                      ShippedPage{"help/about_win_ru.html", L"Версия 1.0.0", aboutWinSize},
+                      ShippedPage{"about_mac_eng.html", L"Version 1.0.0", aboutMacSize},
+                      ShippedPage{"about_mac_fi.html", L"Versio 1.0.0", aboutMacSize},
+                      ShippedPage{"about_mac_ru.html", L"Версия 1.0.0", aboutMacSize}),
+    [](const ::testing::TestParamInfo<ShippedPage>& info) {
+        std::string name = info.param.file;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
 
 } // namespace
