@@ -1,48 +1,220 @@
 #include "mainFrm.h"
 
+#include "Keyb.h"
+#include "MyTextCtrl.h"
+#include "Print.h"
+#include "Save.h"
+#include "Search.h"
+
+#include <wx/button.h>
+#include <wx/datetime.h>
+#include <wx/filedlg.h>
+#include <wx/fontdata.h>
+#include <wx/fontdlg.h>
 #include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+// The file types offered; whichever is chosen, the file is written in the
+// one result format.
+const char* const saveWildcard = "Text files (*.txt)|*.txt|HTML files (*.html)|*.html|All files(*.*)|*.*";
+
+// Columns 0 to 9 are shown as A to J, every later one as "+".
+wxString columnLetter(int column)
+{
+    if (column >= 0 && column < 10)
+        return wxString(wxUniChar('A' + column));
+    return "+";
+}
+
+void showMessage(const wxString& text)
+{
+    wxMessageBox(text, "Message", wxOK | wxCENTRE);
+}
+
+// "Result-", the counter, "-", the day as ddmmyy, ".txt".
+wxString defaultSaveName(int number, const wxDateTime& day)
+{
+    return wxString::Format("Result-%d-", number) + day.Format("%d%m%y") + ".txt";
+}
+
+} // namespace
+
+wxString** PelvarFrm::getSaveArray(int selectedPage)
+{
+    const wxGrid* grid = grids[selectedPage];
+    const int rows = grid->GetNumberRows();
+    const int columns = grid->GetNumberCols();
+    if (!saveCopy.tryReset(rows, columns)) {
+        wxLogError("Not enough memory to copy the %d rows of the result page.", rows);
+        return nullptr;
+    }
+    wxString** cells = saveCopy.rows();
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < columns; ++j)
+            cells[i][j] = grid->GetCellValue(i, j);
+    return cells;
+}
 
 void PelvarFrm::OnSaveAs(wxCommandEvent&)
 {
-}
+    const int selectedPage = WxNotebook1->GetSelection();
+    if (searchIndex == 0) {
+        showMessage(getUIItem(62));
+        return;
+    }
 
-wxString** PelvarFrm::getSaveArray(int)
-{
-    return nullptr;
+    wxFileDialog dialog(this, getUIItem(56), "", "", saveWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                        wxDefaultPosition);
+    dialog.SetFilename(defaultSaveName(saveFileNumber, wxDateTime::Now()));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+
+    const wxString path = dialog.GetPath();
+    const wxGrid* grid = grids[selectedPage];
+    save.reset(new PelvarSave);
+    save->setRows(grid->GetNumberRows());
+    save->setColumns(grid->GetNumberCols());
+    save->setFilePath(path);
+    wxString** cells = getSaveArray(selectedPage);
+    save->setArray(cells);
+    const bool saved = cells && save->saveFile();
+    save->setArray(nullptr);
+    saveCopy = StringTable();
+
+    // The log holds the file and the reason; show it now, while the user
+    // still looks at what they just did, rather than at the next idle time.
+    if (!saved)
+        wxLog::FlushActive();
+
+    // Every confirmed save moves the default name on, saved or not.
+    ++saveFileNumber;
+    writeSaveFileNumber();
 }
 
 void PelvarFrm::OnPrint(wxCommandEvent&)
 {
+    const int selectedPage = WxNotebook1->GetSelection();
+    if (searchIndex == 0) {
+        showMessage(getUIItem(57));
+        return;
+    }
+
+    const wxGrid* grid = grids[selectedPage];
+    // Every grid carries the result font as its default cell font; the
+    // first page's first cell tells its face. A grid without cells has
+    // only the default.
+    const wxGrid* first = grids[0];
+    const bool firstHasCell = first->GetNumberRows() > 0 && first->GetNumberCols() > 0;
+    const wxString face = (firstHasCell ? first->GetCellFont(0, 0) : first->GetDefaultCellFont()).GetFaceName();
+
+    print->setRows(grid->GetNumberRows());
+    print->setColumns(grid->GetNumberCols());
+    wxString** cells = getSaveArray(selectedPage);
+    if (!cells) {
+        wxLog::FlushActive();
+        return;
+    }
+    print->setArray(cells);
+    print->setFont(face);
+    print->printFile();
+    print->setArray(nullptr);
+    saveCopy = StringTable();
 }
 
 void PelvarFrm::OnPrintSetup(wxCommandEvent&)
 {
+    print->printSetup();
 }
 
+// The order of the steps matters: the status texts move before the notebook
+// removes the page, so that the text shown for the page it selects next is
+// already that page's.
 void PelvarFrm::OnNBClose(wxCommandEvent&)
 {
+    const int k = WxNotebook1->GetSelection();
+    if (k < 0 || k >= searchIndex)
+        return;
+
+    grids[k]->Destroy();
+    grids[k] = nullptr;
+
+    const int n = static_cast<int>(WxNotebook1->GetPageCount());
+    for (int j = k; j < n - 1; ++j)
+        searchStatusText[j] = searchStatusText[j + 1];
+    searchStatusText[n - 1].clear();
+
+    WxNotebook1->DeletePage(k);
+
+    setArrangeArrays(k);
 }
 
+// The page is read from the notebook, not from the event.
 void PelvarFrm::OnNBChange(ResultNotebookEvent&)
 {
+    const int s = WxNotebook1->GetSelection();
+    if (s >= 0 && s < static_cast<int>(searchStatusText.size()))
+        SetStatusText(searchStatusText[s], 0);
 }
 
 void PelvarFrm::OnColumnLeft(wxCommandEvent&)
 {
+    if (column > 0) {
+        --column;
+        targetColumn->SetValue(columnLetter(column));
+    }
 }
 
 void PelvarFrm::OnColumnRight(wxCommandEvent&)
 {
+    if (column < 9) {
+        ++column;
+        targetColumn->SetValue(columnLetter(column));
+    }
 }
 
-void PelvarFrm::OnColumnSelect(wxGridEvent&)
+// Not skipped: the grid's own label handling (selecting a column, a row or
+// everything) never runs.
+void PelvarFrm::OnColumnSelect(wxGridEvent& event)
 {
+    const int c = event.GetCol();
+    if (c < 0)
+        return;
+    targetColumn->SetValue(columnLetter(c));
+    column = c;
 }
 
 void PelvarFrm::OnFont(wxCommandEvent&)
 {
+    wxFontData data;
+    data.SetInitialFont(*cellFont);
+    wxFontDialog dialog(this, data);
+    fontDialog = &dialog;
+    if (dialog.ShowModal() == wxID_OK) {
+        // The object keeps its address: the grids and keys that hold it
+        // get it again below.
+        *cellFont = dialog.GetFontData().GetChosenFont();
+        for (int i = 0; i < searchIndex; ++i) {
+            grids[i]->SetDefaultCellFont(*cellFont);
+            grids[i]->Refresh();
+        }
+        if (keyboard) {
+            for (int r = 0; r < PelvarKeyb::rows; ++r)
+                for (int c = 0; c < PelvarKeyb::columns; ++c)
+                    keyboard->keybButton[r][c]->SetFont(*cellFont);
+            keyboard->Refresh();
+        }
+        saveFontData();
+    }
+    fontDialog = nullptr;
 }
 
+// WriteText replaces a selection and raises the text event by which the
+// field records its new caret.
 void PelvarFrm::OnDoubleClicked(wxCommandEvent&)
 {
+    textSearch->WriteText(regExListBox->GetStringSelection());
 }

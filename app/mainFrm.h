@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include "Platform.h"
+#include "StringTable.h"
 
 class MyTextCtrl;
 class PelvarKeyb;
@@ -91,6 +92,9 @@ public:
 
     // Result page commands.
     void OnSaveAs(wxCommandEvent& event);
+    // The cells of that page's grid as a string table, or null when the
+    // memory cannot be had. The window keeps the table until the next copy;
+    // the command that asked for it releases it when done.
     wxString** getSaveArray(int selectedPage);
     void OnPrint(wxCommandEvent& event);
     void OnPrintSetup(wxCommandEvent& event);
@@ -138,6 +142,10 @@ private:
     Search* newResultPage(const wxSize& client);
     wxGrid* openResultPage(Search* page, const wxString& title, const wxSize& client);
     void finishResultPage(const wxString& status, const wxString& pagePath);
+
+    // The copy of a grid that getSaveArray hands out, kept until the save or
+    // print that asked for it has returned.
+    StringTable saveCopy;
 
     int searchNumber;
     int saveFileNumber;
