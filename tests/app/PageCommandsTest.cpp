@@ -19,7 +19,6 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
-#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <functional>
@@ -80,39 +79,12 @@ protected:
 
     wxString target() { return find<wxTextCtrl>(ID_TARGET_COLUMN)->GetValue(); }
 
-    // A real click at a point of win, once win is on screen there: a page
-    // just added is laid out only when the toolkit next gets to it. Now and
-    // then the display drops the first press into a window just made, so
-    // the click is repeated until the window has seen one press.
+    // A real click at a point of win, with the frame raised over any other
+    // window of the display.
     void clickOn(wxWindow* win, const wxPoint& at)
     {
         frame->Raise();
-        const auto there = [&] {
-            return win->IsShownOnScreen() && wxFindWindowAtPoint(win->ClientToScreen(at)) == win;
-        };
-        ASSERT_TRUE(pumpUntil(there)) << "the window is not on screen at the point to click";
-        const wxPoint screen = win->ClientToScreen(at);
-        sim.MouseMove(screen);
-        ASSERT_TRUE(pumpUntil([&] { return wxGetMousePosition() == screen; })) << "the pointer did not move";
-
-        struct PressCounter {
-            int presses = 0;
-            void onDown(wxMouseEvent& event)
-            {
-                ++presses;
-                event.Skip();
-            }
-        } counter;
-        const wxWeakRef<wxWindow> alive(win);
-        win->Bind(wxEVT_LEFT_DOWN, &PressCounter::onDown, &counter);
-        for (int attempt = 0; attempt < 3 && counter.presses == 0; ++attempt) {
-            sim.MouseClick();
-            pumpUntil([&] { return counter.presses > 0; }, 500);
-        }
-        // A close button is gone once its click has been handled.
-        if (alive)
-            win->Unbind(wxEVT_LEFT_DOWN, &PressCounter::onDown, &counter);
-        ASSERT_EQ(1, counter.presses) << "the click did not reach the window";
+        ASSERT_TRUE(clickAt(win, at)) << "the click did not reach the window";
         pumpFor(100);
     }
 
@@ -128,8 +100,6 @@ protected:
     {
         return wxString::Format("Result-%d-", counter) + wxDateTime::Now().Format("%d%m%y") + ".txt";
     }
-
-    wxUIActionSimulator sim;
 };
 
 // ---- No result page ----------------------------------------------------------

@@ -51,8 +51,10 @@ protected:
             event.Skip();
         };
         win->Bind(wxEVT_LEFT_UP, seen);
-        const wxSize size = win->GetSize();
-        sim.MouseMove(win->GetScreenPosition() + wxSize(x < 0 ? size.x / 2 : x, size.y / 2));
+        const wxSize size = win->GetClientSize();
+        const wxPoint screen = settledScreenPoint(win, wxPoint(x < 0 ? size.x / 2 : x, size.y / 2));
+        ASSERT_NE(wxDefaultPosition, screen) << "\"" << win->GetLabel() << "\" is not on screen";
+        sim.MouseMove(screen);
         pumpFor(30);
         sim.MouseClick();
         EXPECT_TRUE(dispatchUntil([&] { return released && done(); }))

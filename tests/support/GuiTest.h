@@ -124,3 +124,16 @@ private:
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 // Processes pending events for about ms milliseconds.
 void pumpFor(int ms);
+
+// The point at of win in screen coordinates, once win is on screen there and
+// has stood still for a moment: a page just added is laid out only when the
+// toolkit next gets to it, and may still move. wxDefaultPosition when that
+// does not happen within timeoutMs.
+wxPoint settledScreenPoint(wxWindow* win, const wxPoint& at, int timeoutMs = 3000);
+
+// A real left click at the point at of win (simulated input through the
+// display). Now and then the display drops the first press into a window
+// just made, so the click is repeated, at the window's current place, until
+// win has seen a press or is gone (a close button). False when no press
+// arrived.
+bool clickAt(wxWindow* win, const wxPoint& at);
