@@ -16,20 +16,6 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
-namespace {
-
-wxPoint at(const Platform::Box& b)
-{
-    return wxPoint(b.x, b.y);
-}
-
-wxSize sized(const Platform::Box& b)
-{
-    return wxSize(b.w, b.h);
-}
-
-} // namespace
-
 // Everything stands at fixed pixel positions; no sizer is used. The English
 // labels are placeholders until refreshUI sets the interface texts. Within
 // each parent, creation order is the order in which Tab moves the focus.
@@ -109,16 +95,16 @@ void PelvarFrm::CreateGUIControls()
 
     // Search form
     labelSearch = new wxStaticText(WxPanel1, wxID_ANY, "Write characters/regular expressions:",
-                                   at(Layout::labelSearch), sized(Layout::labelSearch), 0, "");
-    textSearch = new MyTextCtrl(WxPanel1, ID_TEXT_SEARCH, "", at(Layout::textSearch), sized(Layout::textSearch),
+                                   Layout::labelSearch.position(), Layout::labelSearch.size(), 0, "");
+    textSearch = new MyTextCtrl(WxPanel1, ID_TEXT_SEARCH, "", Layout::textSearch.position(), Layout::textSearch.size(),
                                 wxTE_PROCESS_ENTER, wxDefaultValidator, "");
     auto makeSearchButton = [this] {
-        buttonSearch = new wxButton(WxPanel1, ID_BUTTON_SEARCH, "GO", at(Layout::buttonSearch),
-                                    sized(Layout::buttonSearch), 0, wxDefaultValidator, "");
+        buttonSearch = new wxButton(WxPanel1, ID_BUTTON_SEARCH, "GO", Layout::buttonSearch.position(),
+                                    Layout::buttonSearch.size(), 0, wxDefaultValidator, "");
     };
     if (Layout::searchButtonBeforeKeyb)
         makeSearchButton();
-    buttonKeyb = new wxButton(WxPanel1, ID_BUTTON_KEYB, "VK", at(Layout::buttonKeyb), sized(Layout::buttonKeyb), 0,
+    buttonKeyb = new wxButton(WxPanel1, ID_BUTTON_KEYB, "VK", Layout::buttonKeyb.position(), Layout::buttonKeyb.size(), 0,
                               wxDefaultValidator, "");
     if (!Layout::searchButtonBeforeKeyb)
         makeSearchButton();
@@ -133,43 +119,43 @@ void PelvarFrm::CreateGUIControls()
     MenuBook->AddPage(WxNoteBookPage3, "Advanced Search", false, -1);
 
     labelPosition = new wxStaticText(WxNoteBookPage2, wxID_ANY, "Position of character string:",
-                                     at(Layout::labelPosition), sized(Layout::labelPosition), 0, "");
-    checkBeginning = new wxCheckBox(WxNoteBookPage2, ID_CHECK_BEGINNING, "Beginning", at(Layout::checkBeginning),
-                                    sized(Layout::checkBeginning), 0, wxDefaultValidator, "WxCheckBox1");
-    checkInside = new wxCheckBox(WxNoteBookPage2, ID_CHECK_INSIDE, "Inside", at(Layout::checkInside),
-                                 sized(Layout::checkInside), 0, wxDefaultValidator, "WxCheckBox1");
-    checkEnd = new wxCheckBox(WxNoteBookPage2, ID_CHECK_END, "End", at(Layout::checkEnd), sized(Layout::checkEnd), 0,
+                                     Layout::labelPosition.position(), Layout::labelPosition.size(), 0, "");
+    checkBeginning = new wxCheckBox(WxNoteBookPage2, ID_CHECK_BEGINNING, "Beginning", Layout::checkBeginning.position(),
+                                    Layout::checkBeginning.size(), 0, wxDefaultValidator, "WxCheckBox1");
+    checkInside = new wxCheckBox(WxNoteBookPage2, ID_CHECK_INSIDE, "Inside", Layout::checkInside.position(),
+                                 Layout::checkInside.size(), 0, wxDefaultValidator, "WxCheckBox1");
+    checkEnd = new wxCheckBox(WxNoteBookPage2, ID_CHECK_END, "End", Layout::checkEnd.position(), Layout::checkEnd.size(), 0,
                               wxDefaultValidator, "WxCheckBox1");
     checkBeginning->SetValue(true);
     checkInside->SetValue(true);
     checkEnd->SetValue(true);
 
-    regExListBox = new wxListBox(WxNoteBookPage3, ID_REGEX_LIST, at(Layout::regExListBox),
-                                 sized(Layout::regExListBox), 0, nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
+    regExListBox = new wxListBox(WxNoteBookPage3, ID_REGEX_LIST, Layout::regExListBox.position(),
+                                 Layout::regExListBox.size(), 0, nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
 
     // File list, filled from its file as soon as it exists
     MainList = new wxCheckListBox(WxPanel1, ID_MAIN_LIST, wxPoint(13, 394), wxSize(295, 187), 0, nullptr, wxLB_SINGLE,
                                   wxDefaultValidator, "listBox");
     getFileArray();
 
-    buttonAdd = new wxButton(WxPanel1, ID_BUTTON_ADD, "Add", at(Layout::buttonAdd), sized(Layout::buttonAdd), 0,
+    buttonAdd = new wxButton(WxPanel1, ID_BUTTON_ADD, "Add", Layout::buttonAdd.position(), Layout::buttonAdd.size(), 0,
                              wxDefaultValidator, "WxButton3");
-    buttonRemove = new wxButton(WxPanel1, ID_BUTTON_REMOVE, "Remove", at(Layout::buttonRemove),
-                                sized(Layout::buttonRemove), 0, wxDefaultValidator, "WxButton2");
-    buttonRemoveAll = new wxButton(WxPanel1, ID_BUTTON_REMOVE_ALL, "Remove All", at(Layout::buttonRemoveAll),
-                                   sized(Layout::buttonRemoveAll), 0, wxDefaultValidator, "WxButton1");
+    buttonRemove = new wxButton(WxPanel1, ID_BUTTON_REMOVE, "Remove", Layout::buttonRemove.position(),
+                                Layout::buttonRemove.size(), 0, wxDefaultValidator, "WxButton2");
+    buttonRemoveAll = new wxButton(WxPanel1, ID_BUTTON_REMOVE_ALL, "Remove All", Layout::buttonRemoveAll.position(),
+                                   Layout::buttonRemoveAll.size(), 0, wxDefaultValidator, "WxButton1");
 
     // Rest of the search page: Show all and the target column
-    buttonOpenFile = new wxButton(WxNoteBookPage2, ID_BUTTON_SHOW_ALL, "Show all", at(Layout::buttonOpenFile),
-                                  sized(Layout::buttonOpenFile), 0, wxDefaultValidator, "WxButton3");
-    labelSetColumn = new wxStaticText(WxNoteBookPage2, wxID_ANY, "Target column:", at(Layout::labelSetColumn),
-                                      sized(Layout::labelSetColumn), 0, "");
-    columnLeft = new wxButton(WxNoteBookPage2, ID_COLUMN_LEFT, "<", at(Layout::columnLeft), sized(Layout::columnLeft),
+    buttonOpenFile = new wxButton(WxNoteBookPage2, ID_BUTTON_SHOW_ALL, "Show all", Layout::buttonOpenFile.position(),
+                                  Layout::buttonOpenFile.size(), 0, wxDefaultValidator, "WxButton3");
+    labelSetColumn = new wxStaticText(WxNoteBookPage2, wxID_ANY, "Target column:", Layout::labelSetColumn.position(),
+                                      Layout::labelSetColumn.size(), 0, "");
+    columnLeft = new wxButton(WxNoteBookPage2, ID_COLUMN_LEFT, "<", Layout::columnLeft.position(), Layout::columnLeft.size(),
                               0, wxDefaultValidator, "");
-    columnRight = new wxButton(WxNoteBookPage2, ID_COLUMN_RIGHT, ">", at(Layout::columnRight),
-                               sized(Layout::columnRight), 0, wxDefaultValidator, "");
-    targetColumn = new wxTextCtrl(WxNoteBookPage2, ID_TARGET_COLUMN, "A", at(Layout::targetColumn),
-                                  sized(Layout::targetColumn), wxTE_READONLY | wxTE_CENTRE, wxDefaultValidator, "");
+    columnRight = new wxButton(WxNoteBookPage2, ID_COLUMN_RIGHT, ">", Layout::columnRight.position(),
+                               Layout::columnRight.size(), 0, wxDefaultValidator, "");
+    targetColumn = new wxTextCtrl(WxNoteBookPage2, ID_TARGET_COLUMN, "A", Layout::targetColumn.position(),
+                                  Layout::targetColumn.size(), wxTE_READONLY | wxTE_CENTRE, wxDefaultValidator, "");
 
     // Bold headings
     const wxFont bold(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "",

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times a result page (reading a generated 1,000,000-row, 3-column word list
 # and searching column A, collation off and on) against gawk printing the
-# same rows, in a Release build of its own without sanitizers. Prints the
+# same rows, in the Release build of bench/build.sh. Prints the
 # medians (for the page also split into reading the file and searching it),
 # the ratio ours/gawk with collation off, and peak memory.
 # Optional arguments: ROWS (default 1000000) and RUNS (default 5).
@@ -10,12 +10,8 @@ cd "$(dirname "$0")/.."
 rows=${1:-1000000}
 runs=${2:-5}
 
-scripts/setup.sh bench
-build=build/bench-search
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROM_SANITIZE=OFF \
-    -DKESTROM_TESTS=OFF -DKESTROM_BENCH=ON >/dev/null
-cmake --build "$build" --target search_bench -j 3 >/dev/null
-bench="$build/bench/search_bench"
+bench/build.sh search_bench
+bench=build/bench/bench/search_bench
 
 work=$(mktemp -d /tmp/kestrom-search-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT

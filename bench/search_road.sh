@@ -2,7 +2,7 @@
 # Times a search matching every row of a generated 1,000,000-row, 3-column
 # word list through the main window (from GO to the result page painted with
 # its grid) against the result page's own search of the same file (reading
-# and seeking), in a Release build of its own without sanitizers, on a
+# and seeking), in the Release build of bench/build.sh, on a
 # virtual display of its own. Prints the medians, their ratio, and the
 # memory the finished page holds against one copy of the file's cells (the
 # result page itself keeps two: the file's table and its result rows).
@@ -12,13 +12,9 @@ cd "$(dirname "$0")/.."
 rows=${1:-1000000}
 runs=${2:-5}
 
-scripts/setup.sh bench
-build=build/bench-search-road
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROM_SANITIZE=OFF \
-    -DKESTROM_TESTS=OFF -DKESTROM_BENCH=ON -DKESTROM_PLATFORM=linux >/dev/null
-cmake --build "$build" --target search_road_bench kestrom_data -j 3 >/dev/null
+bench/build.sh search_road_bench kestrom_data
 root=$(pwd)
-bench="$root/$build/bench/search_road_bench"
+bench="$root/build/bench/bench/search_road_bench"
 
 work=$(mktemp -d /tmp/kestrom-search-road.XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/convauto.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/textbuf.h>
 
@@ -164,6 +165,9 @@ inline bool collationFirstLinePasses(size_t length)
 
 struct Box {
     int x, y, w, h;
+
+    wxPoint position() const { return wxPoint(x, y); }
+    wxSize size() const { return wxSize(w, h); }
 };
 
 constexpr Box byPlatform(Box windows, Box macos)

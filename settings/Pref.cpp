@@ -38,16 +38,6 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-wxPoint at(const Platform::Box& b)
-{
-    return wxPoint(b.x, b.y);
-}
-
-wxSize sized(const Platform::Box& b)
-{
-    return wxSize(b.w, b.h);
-}
-
 wxString uiItem(int item)
 {
     return parentFrame->getUIItem(item);
@@ -93,71 +83,71 @@ PelvarPref::PelvarPref(wxWindow* parent, const wxString& title, const wxPoint& p
 
     // Page 1: the collation options and their files. Every comparison with a
     // settings line is exact: the whole line, case-sensitive.
-    labelTabHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(25), at(Layout::labelTabHeader),
-                                      sized(Layout::labelTabHeader), 0, "");
-    checkCollation = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_COLLATION, uiItem(26), at(Layout::checkCollation),
-                                    sized(Layout::checkCollation), 0, wxDefaultValidator, "Collation checkbox");
+    labelTabHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(25), Layout::labelTabHeader.position(),
+                                      Layout::labelTabHeader.size(), 0, "");
+    checkCollation = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_COLLATION, uiItem(26), Layout::checkCollation.position(),
+                                    Layout::checkCollation.size(), 0, wxDefaultValidator, "Collation checkbox");
     checkCollation->SetValue(getPrefItem(1) == "TRUE");
-    checkBegin = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_BEGIN, uiItem(63), at(Layout::checkBegin),
-                                sized(Layout::checkBegin), 0, wxDefaultValidator, "");
-    checkEnd = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_END, uiItem(64), at(Layout::checkEnd),
-                              sized(Layout::checkEnd), 0, wxDefaultValidator, "");
+    checkBegin = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_BEGIN, uiItem(63), Layout::checkBegin.position(),
+                                Layout::checkBegin.size(), 0, wxDefaultValidator, "");
+    checkEnd = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_END, uiItem(64), Layout::checkEnd.position(),
+                              Layout::checkEnd.size(), 0, wxDefaultValidator, "");
     // Exactly one direction is checked; only "FALSE" means from the end.
     if (getPrefItem(4) == "FALSE")
         checkEnd->SetValue(true);
     else
         checkBegin->SetValue(true);
-    checkCase = new wxCheckBox(prefBookPage1, wxID_ANY, uiItem(65), at(Layout::checkCase), sized(Layout::checkCase),
+    checkCase = new wxCheckBox(prefBookPage1, wxID_ANY, uiItem(65), Layout::checkCase.position(), Layout::checkCase.size(),
                                0, wxDefaultValidator, "");
     checkCase->SetValue(getPrefItem(5) == "TRUE");
-    labelAlphSelect = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(42), at(Layout::labelAlphSelect),
-                                       sized(Layout::labelAlphSelect), 0, "");
-    textPath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", at(Layout::textPath), sized(Layout::textPath),
+    labelAlphSelect = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(42), Layout::labelAlphSelect.position(),
+                                       Layout::labelAlphSelect.size(), 0, "");
+    textPath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", Layout::textPath.position(), Layout::textPath.size(),
                               wxTE_READONLY, wxDefaultValidator, "");
     textPath->SetValue(shownFileName(getPrefItem(2)));
-    buttonSelect = new wxButton(prefBookPage1, ID_PREF_BUTTON_SELECT, uiItem(43), at(Layout::buttonSelect),
-                                sized(Layout::buttonSelect), 0, wxDefaultValidator, "Select button");
-    labelIgnore = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(66), at(Layout::labelIgnore),
-                                   sized(Layout::labelIgnore), 0, "");
-    ignorePath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", at(Layout::ignorePath), sized(Layout::ignorePath),
+    buttonSelect = new wxButton(prefBookPage1, ID_PREF_BUTTON_SELECT, uiItem(43), Layout::buttonSelect.position(),
+                                Layout::buttonSelect.size(), 0, wxDefaultValidator, "Select button");
+    labelIgnore = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(66), Layout::labelIgnore.position(),
+                                   Layout::labelIgnore.size(), 0, "");
+    ignorePath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", Layout::ignorePath.position(), Layout::ignorePath.size(),
                                 wxTE_READONLY, wxDefaultValidator, "");
     ignorePath->SetValue(shownFileName(getPrefItem(6)));
-    buttonIgnore = new wxButton(prefBookPage1, ID_PREF_BUTTON_IGNORE, uiItem(43), at(Layout::buttonIgnore),
-                                sized(Layout::buttonIgnore), 0, wxDefaultValidator, "Ignore button");
+    buttonIgnore = new wxButton(prefBookPage1, ID_PREF_BUTTON_IGNORE, uiItem(43), Layout::buttonIgnore.position(),
+                                Layout::buttonIgnore.size(), 0, wxDefaultValidator, "Ignore button");
 
     // Page 1: the interface language. The radio box shows the language in
     // force; line 3 of the settings is not read here.
-    labelUIHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(29), at(Layout::labelUIHeader),
-                                     sized(Layout::labelUIHeader), 0, "UI properties");
+    labelUIHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(29), Layout::labelUIHeader.position(),
+                                     Layout::labelUIHeader.size(), 0, "UI properties");
     arrayStringFor_WxRadioBox1.Add(uiItem(45));
     arrayStringFor_WxRadioBox1.Add(uiItem(46));
     arrayStringFor_WxRadioBox1.Add(uiItem(47));
-    wxRadioBox1 = new wxRadioBox(prefBookPage1, ID_PREF_RADIO_LANGUAGE, uiItem(30), at(Layout::radioBox),
-                                 sized(Layout::radioBox), arrayStringFor_WxRadioBox1, 0, wxRA_SPECIFY_ROWS,
+    wxRadioBox1 = new wxRadioBox(prefBookPage1, ID_PREF_RADIO_LANGUAGE, uiItem(30), Layout::radioBox.position(),
+                                 Layout::radioBox.size(), arrayStringFor_WxRadioBox1, 0, wxRA_SPECIFY_ROWS,
                                  wxDefaultValidator, "WxRadioBox1");
     wxRadioBox1->SetSelection(parentFrame->getCurrentUILanguage() - 1);
 
     // Page 2: the stored regular expressions.
-    predefRexex = new wxStaticText(prefBookPage2, wxID_ANY, uiItem(24), at(Layout::predefRexex),
-                                   sized(Layout::predefRexex), 0, "");
-    insertRexEx = new MyTextCtrl(prefBookPage2, wxID_ANY, "", at(Layout::insertRexEx), sized(Layout::insertRexEx), 0,
+    predefRexex = new wxStaticText(prefBookPage2, wxID_ANY, uiItem(24), Layout::predefRexex.position(),
+                                   Layout::predefRexex.size(), 0, "");
+    insertRexEx = new MyTextCtrl(prefBookPage2, wxID_ANY, "", Layout::insertRexEx.position(), Layout::insertRexEx.size(), 0,
                                  wxDefaultValidator, "");
-    addRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_ADD_REGEX, uiItem(20), at(Layout::addRegEx),
-                            sized(Layout::addRegEx), 0, wxDefaultValidator, "Add button");
-    remRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_REGEX, uiItem(21), at(Layout::remRegEx),
-                            sized(Layout::remRegEx), 0, wxDefaultValidator, "Remove rexEx");
-    remAllRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_ALL_REGEX, uiItem(22), at(Layout::remAllRegEx),
-                               sized(Layout::remAllRegEx), 0, wxDefaultValidator, "Remove all rexEx");
-    buttonVK = new wxButton(prefBookPage2, ID_PREF_BUTTON_VK, uiItem(48), at(Layout::buttonVK),
-                            sized(Layout::buttonVK), 0, wxDefaultValidator, "VK");
-    regExBox = new wxCheckListBox(prefBookPage2, ID_PREF_REGEX_BOX, at(Layout::regExBox), sized(Layout::regExBox), 0,
+    addRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_ADD_REGEX, uiItem(20), Layout::addRegEx.position(),
+                            Layout::addRegEx.size(), 0, wxDefaultValidator, "Add button");
+    remRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_REGEX, uiItem(21), Layout::remRegEx.position(),
+                            Layout::remRegEx.size(), 0, wxDefaultValidator, "Remove rexEx");
+    remAllRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_ALL_REGEX, uiItem(22), Layout::remAllRegEx.position(),
+                               Layout::remAllRegEx.size(), 0, wxDefaultValidator, "Remove all rexEx");
+    buttonVK = new wxButton(prefBookPage2, ID_PREF_BUTTON_VK, uiItem(48), Layout::buttonVK.position(),
+                            Layout::buttonVK.size(), 0, wxDefaultValidator, "VK");
+    regExBox = new wxCheckListBox(prefBookPage2, ID_PREF_REGEX_BOX, Layout::regExBox.position(), Layout::regExBox.size(), 0,
                                   nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
     initRegexBox();
 
-    buttonOK = new wxButton(prefPanel, ID_PREF_BUTTON_OK, uiItem(31), at(Layout::buttonOK), sized(Layout::buttonOK),
+    buttonOK = new wxButton(prefPanel, ID_PREF_BUTTON_OK, uiItem(31), Layout::buttonOK.position(), Layout::buttonOK.size(),
                             0, wxDefaultValidator, "OK button");
-    buttonClose = new wxButton(prefPanel, ID_PREF_BUTTON_CLOSE, uiItem(32), at(Layout::buttonClose),
-                               sized(Layout::buttonClose), 0, wxDefaultValidator, "Close button");
+    buttonClose = new wxButton(prefPanel, ID_PREF_BUTTON_CLOSE, uiItem(32), Layout::buttonClose.position(),
+                               Layout::buttonClose.size(), 0, wxDefaultValidator, "Close button");
 
     labelTabHeader->SetFont(labelFont(wxFONTWEIGHT_BOLD));
     predefRexex->SetFont(labelFont(wxFONTWEIGHT_BOLD));

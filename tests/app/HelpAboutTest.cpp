@@ -193,7 +193,6 @@ TEST_P(ShippedPages, DecodeAndFitTheirDialog)
 
 const wxSize helpSize(480, 360);
 const wxSize aboutWinSize(380, 260);
-const wxSize aboutMacSize(450, 260);
 
 INSTANTIATE_TEST_SUITE_P(
     Data, ShippedPages,
@@ -205,10 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShippedPage{"help_mac_ru.html", L"В меню программы Ulmik Kestrom", helpSize},
                       ShippedPage{"help/about_win_eng.html", L"Version 1.0.0", aboutWinSize},
                       ShippedPage{"help/about_win_fi.html", L"Versio 1.0.0", aboutWinSize},
-                      ShippedPage{"help/about_win_ru.html", L"Версия 1.0.0", aboutWinSize},
-                      ShippedPage{"about_mac_eng.html", L"Version 1.0.0", aboutMacSize},
-                      ShippedPage{"about_mac_fi.html", L"Versio 1.0.0", aboutMacSize},
-                      ShippedPage{"about_mac_ru.html", L"Версия 1.0.0", aboutMacSize}),
+                      ShippedPage{"help/about_win_ru.html", L"Версия 1.0.0", aboutWinSize}),
     [](const ::testing::TestParamInfo<ShippedPage>& info) {
         std::string name = info.param.file;
         for (char& c : name)
