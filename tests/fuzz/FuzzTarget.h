@@ -27,6 +27,14 @@ inline std::string bytesOf(const uint8_t* data, size_t size)
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
+// Writes the input to path, for a reader to read, and returns its bytes.
+inline std::string writeInput(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::string bytes = bytesOf(data, size);
+    writeFile(path, bytes);
+    return bytes;
+}
+
 // Makes the scratch folder the working directory while it lives, for the
 // readers that name their file relative to it.
 class InScratchFolder {

@@ -90,8 +90,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string bytes = FuzzTarget::bytesOf(data, size);
-    FuzzTarget::writeFile(collationPath, bytes);
+    const std::string bytes = FuzzTarget::writeInput(collationPath, data, size);
 
     PelvarCollation collation(nullptr, 0);
     collation.parseCollationFile(wxString::FromUTF8(collationPath));

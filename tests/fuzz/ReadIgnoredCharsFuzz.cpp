@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string bytes = FuzzTarget::bytesOf(data, size);
-    FuzzTarget::writeFile(ignoredPath, bytes);
+    const std::string bytes = FuzzTarget::writeInput(ignoredPath, data, size);
 
     // A load replaces the whole table, so one is in force before it.
     PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(earlierPath));

@@ -65,8 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string bytes = FuzzTarget::bytesOf(data, size);
-    FuzzTarget::writeFile(languagesPath, bytes);
+    const std::string bytes = FuzzTarget::writeInput(languagesPath, data, size);
     const std::vector<wxString> lines = linesOf(FileModel::readText(bytes, FileModel::FirstCharacter::Dropped));
 
     // The texts are read from the data folder of the working directory, once.

@@ -84,7 +84,7 @@ void checkDecoder(const char* bytes, size_t size)
 
 void checkReader(const uint8_t* data, size_t size)
 {
-    FuzzTarget::writeFile(inputPath, FuzzTarget::bytesOf(data, size));
+    FuzzTarget::writeInput(inputPath, data, size);
 
     PelvarIO io;
     io.setFileName(wxString::FromUTF8(inputPath));
