@@ -40,37 +40,73 @@ for platform in "${platforms[@]}"; do
     fi
 done
 
-# The word-list reader under libFuzzer, for the default behaviour and for the
-# windows one, which adds text mode. Each run starts from a copy of the seed
-# corpus so that nothing is written into the repository; crashing inputs are
-# kept in the build folder.
+# Every fuzz target under libFuzzer, for every platform value, since the
+# readers differ in line ends, Ctrl-Z and byte-order marks. Each run starts
+# from a fresh copy of its target's seeds in tests/fuzz/corpus/<target>/, so
+# that nothing is written into the repository; the inputs a run adds and any
+# input that fails stay in the build folder. A few runs share the machine at
+# a time.
 fuzz_seconds=30
-for platform in linux windows; do
+fuzz_at_once=4
+fuzz_runs=()
+for platform in "${platforms[@]}"; do
     dir="build/fuzz-$platform"
-    echo "=== Fuzzing the word-list reader, $platform behaviour, ${fuzz_seconds}s"
+    echo "=== Building the fuzz targets, $platform behaviour"
     if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
             -DKESTROM_PLATFORM="$platform" -DKESTROM_FUZZ=ON -DKESTROM_TESTS=OFF -DKESTROM_BENCH=OFF \
             >"$dir.configure.log" 2>&1 \
-        || ! cmake --build "$dir" -j "$jobs" --target read_word_list_fuzz; then
+        || ! cmake --build "$dir" -j "$jobs" --target kestrom_fuzz_targets; then
         cat "$dir.configure.log"
         failed=$((failed + 1))
         status=1
         continue
     fi
-    corpus=$(mktemp -d)
-    cp tests/fuzz/corpus/* "$corpus/"
-    mkdir -p "$dir/artifacts"
-    if "$dir/tests/fuzz/read_word_list_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=25 \
-            -artifact_prefix="$dir/artifacts/" "$corpus" >"$dir.fuzz.log" 2>&1; then
-        grep -E "^Done [0-9]+ runs" "$dir.fuzz.log" || true
+    while read -r target; do
+        [ -n "$target" ] && fuzz_runs+=("$platform/$target")
+    done <"$dir/tests/fuzz/fuzz-targets.txt"
+done
+
+# fuzz_one PLATFORM/TARGET: one run in build/fuzz-PLATFORM/fuzz/TARGET/,
+# which ends with the file "passed" or "failed".
+fuzz_one() {
+    local platform=${1%%/*} target=${1#*/}
+    local work="$PWD/build/fuzz-$platform/fuzz/$target"
+    rm -rf "$work"
+    mkdir -p "$work/corpus" "$work/artifacts" "$work/tmp"
+    if ! cp tests/fuzz/corpus/"$target"/* "$work/corpus/" 2>"$work/log"; then
+        echo "no seeds in tests/fuzz/corpus/$target/" >>"$work/log"
+        touch "$work/failed"
+        return
+    fi
+    if TMPDIR="$work/tmp" "$PWD/build/fuzz-$platform/tests/fuzz/$target" -max_total_time="$fuzz_seconds" \
+            -max_len=4096 -timeout=25 -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1; then
+        touch "$work/passed"
+    else
+        touch "$work/failed"
+    fi
+}
+
+if [ ${#fuzz_runs[@]} -gt 0 ]; then
+    echo "=== Fuzzing ${#fuzz_runs[@]} targets, ${fuzz_seconds}s each, $fuzz_at_once at a time"
+fi
+for run in "${fuzz_runs[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$fuzz_at_once" ]; do
+        wait -n
+    done
+    fuzz_one "$run" &
+done
+wait
+for run in "${fuzz_runs[@]}"; do
+    work="build/fuzz-${run%%/*}/fuzz/${run#*/}"
+    if [ -e "$work/passed" ]; then
+        echo "$run: $(grep -E "^Done [0-9]+ runs" "$work/log" | tail -n 1)"
         passed=$((passed + 1))
     else
-        tail -n 40 "$dir.fuzz.log"
-        echo "fuzzing failed; the input that failed is in $dir/artifacts/"
+        tail -n 40 "$work/log"
+        echo "$run: fuzzing failed; the input that failed is in $work/artifacts/"
         failed=$((failed + 1))
         status=1
     fi
-    rm -rf "$corpus"
 done
 
 echo "tests: $passed passed, $failed failed"

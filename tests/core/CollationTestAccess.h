@@ -1,25 +1,13 @@
-// Reaches the private comparison and the process-wide table of the
-// collation class, and resets the process-wide state between tests.
+// The fixture of the collation tests, which reset the process-wide state
+// of the collation class between tests.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "Collation.h"
+#include "CollationPrivateAccess.h"
 #include "TempDir.h"
-
-struct CollationTestAccess {
-    // The comparison that the ordering uses under the current switches.
-    static int compare(PelvarCollation& collation, const wxString& a, const wxString& b)
-    {
-        return PelvarCollation::isReversedCollationOn() ? collation.reversedCompare2(a, b)
-                                                        : collation.compare2(a, b);
-    }
-
-    static std::vector<CharsToBeIgnored> table() { return PelvarCollation::ignoredChars; }
-};
 
 // Each test starts with both switches off and an empty ignored-characters
 // table, in a working directory of its own, and leaves them so.

@@ -8,45 +8,19 @@
 // (overlong three- and four-byte forms, surrogates, code points above
 // U+10FFFF), and only those.
 #include "FileText.h"
+#include "FuzzTarget.h"
 #include "IO.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/strconv.h>
 
 namespace {
 
+using FuzzTarget::fail;
+
 std::string inputPath;
-
-[[noreturn]] void fail(const char* what)
-{
-    fprintf(stderr, "read_word_list_fuzz: %s\n", what);
-    abort();
-}
-
-// Any log entry for a file that opens is a fault: invalid UTF-8 reads as
-// empty without a report, and a fuzz input is far too small to be refused
-// for memory.
-class FailOnLog : public wxLog {
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override
-    {
-        fprintf(stderr, "unexpected log entry: %s\n", msg.utf8_string().c_str());
-        fail("the reader logged");
-    }
-};
-
-void removeInput()
-{
-    unlink(inputPath.c_str());
-}
 
 bool isScalarValue(wxUint32 cp)
 {
@@ -110,9 +84,7 @@ void checkDecoder(const char* bytes, size_t size)
 
 void checkReader(const uint8_t* data, size_t size)
 {
-    FILE* f = fopen(inputPath.c_str(), "wb");
-    if (!f || fwrite(data, 1, size, f) != size || fclose(f) != 0)
-        fail("cannot write the input file");
+    FuzzTarget::writeInput(inputPath, data, size);
 
     PelvarIO io;
     io.setFileName(wxString::FromUTF8(inputPath));
@@ -164,19 +136,8 @@ void checkReader(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer wx;
-    if (!wx.IsOk())
-        fail("cannot start wxWidgets");
-    wxLog::SetActiveTarget(new FailOnLog);
-
-    const char* tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrom-fuzz-XXXXXX";
-    const int fd = mkstemp(&pattern[0]);
-    if (fd < 0)
-        fail("cannot make the input file");
-    close(fd);
-    inputPath = pattern;
-    atexit(removeInput);
+    FuzzTarget::start("read_word_list_fuzz");
+    inputPath = FuzzTarget::scratchPath("word-list.txt");
     return 0;
 }
 

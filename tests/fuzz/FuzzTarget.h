@@ -1,0 +1,52 @@
+// What every fuzz target shares: the toolkit started once, a fault for any
+// log entry or assertion, and a scratch folder of its own for the files it
+// hands to the readers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace FuzzTarget {
+
+// Starts the toolkit and the scratch folder; the target's name begins every
+// failure report. Called from LLVMFuzzerInitialize.
+void start(const char* targetName);
+
+// Reports what went wrong and aborts, so that libFuzzer keeps the input.
+[[noreturn]] void fail(const std::string& what);
+
+// A path inside the scratch folder, which is removed when the target ends.
+std::string scratchPath(const std::string& name);
+
+// Writes bytes to path, creating its folders.
+void writeFile(const std::string& path, const std::string& bytes);
+
+inline std::string bytesOf(const uint8_t* data, size_t size)
+{
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// Writes the input to path, for a reader to read, and returns its bytes.
+inline std::string writeInput(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::string bytes = bytesOf(data, size);
+    writeFile(path, bytes);
+    return bytes;
+}
+
+// Makes the scratch folder the working directory while it lives, for the
+// readers that name their file relative to it.
+class InScratchFolder {
+public:
+    InScratchFolder();
+    ~InScratchFolder();
+
+    InScratchFolder(const InScratchFolder&) = delete;
+    InScratchFolder& operator=(const InScratchFolder&) = delete;
+
+private:
+    int previous_;
+};
+
+} // namespace FuzzTarget
