@@ -9,7 +9,9 @@
 #include "Search.h"
 #include "Collation.h"
 #include "StringTable.h"
+#include "main.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -32,6 +34,7 @@ TEST_F(StartupTest, FirstRunWelcomesAfterShowingTheWindowAndCreatesTheListFiles)
     const FirstRunMessage seen = startFirstRun();
     ASSERT_TRUE(seen.shown);
     EXPECT_TRUE(seen.frameShown) << "the window must be on screen before the message";
+    EXPECT_FALSE(seen.parentFrameSet) << "parentFrame is set only once the constructor has returned";
     EXPECT_EQ(frame->getUIItem(79), seen.message);
     EXPECT_EQ(frame->getUIItem(80), seen.caption);
     EXPECT_FALSE(seen.message.StartsWith("ERROR"));
@@ -49,6 +52,21 @@ TEST_F(StartupTest, FirstRunWelcomesAfterShowingTheWindowAndCreatesTheListFiles)
     restart();
     EXPECT_EQ("data/settings_oldsearch\n", dataBytes("settings_openfiles"));
     EXPECT_EQ(1u, find<wxCheckListBox>(ID_MAIN_LIST)->GetCount());
+}
+
+// What the program's start-up leaves: a window without parent, of the fixed
+// style (no resize border), the top window, parentFrame, and on screen,
+// though only a first run shows it from inside the constructor.
+TEST_F(StartupTest, OpensTheWindowAsTheProgramDoes)
+{
+    start();
+    EXPECT_EQ(nullptr, frame->GetParent());
+    EXPECT_EQ(wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxFULL_REPAINT_ON_RESIZE,
+              frame->GetWindowStyleFlag());
+    EXPECT_EQ(frame, parentFrame);
+    EXPECT_EQ(frame, wxTheApp->GetTopWindow());
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ("frame", frame->GetName());
 }
 
 TEST_F(StartupTest, FirstRunSpeaksTheStoredLanguage)

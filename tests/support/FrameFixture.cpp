@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr long frameStyle =
-    wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxFULL_REPAINT_ON_RESIZE;
-
 bool isTopLevel(const wxWindow* win)
 {
     for (const wxWindow* w : wxTopLevelWindows)
@@ -38,6 +35,7 @@ protected:
         for (const wxWindow* w : wxTopLevelWindows)
             if (dynamic_cast<const PelvarFrm*>(w) && w->IsShown())
                 seen_->frameShown = true;
+        seen_->parentFrameSet = parentFrame != nullptr;
         return wxID_OK;
     }
     wxString GetDefaultDescription() const override { return "the first-run message"; }
@@ -81,10 +79,7 @@ std::string FrameFixture::dataBytes(const wxString& name) const
 
 PelvarFrm* FrameFixture::construct()
 {
-    frame = new PelvarFrm(nullptr, "Ulmik Kestrom", wxDefaultPosition, wxDefaultSize, frameStyle);
-    parentFrame = frame;
-    wxTheApp->SetTopWindow(frame);
-    frame->Show(true);
+    frame = openMainWindow(*wxTheApp);
     pumpFor(50);
     return frame;
 }
