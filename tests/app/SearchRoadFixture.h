@@ -7,11 +7,12 @@
 #include "FrameTestAccess.h"
 #include "GuiTest.h"
 #include "MyTextCtrl.h"
-#include "Platform.h"
+#include "PlatformColumns.h"
 
 #include <string>
 #include <vector>
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -34,14 +35,15 @@ protected:
     // The list file before the window is built: the old search, then paths.
     void listFiles(const std::vector<wxString>& paths)
     {
-        std::string text = Platform::dataFile("settings_oldsearch").utf8_string() + Platform::lineEnd();
+        std::string text = Expected::oldSearchLine();
         for (const wxString& path : paths)
-            text += path.utf8_string() + Platform::lineEnd();
+            text += path.utf8_string() + Expected::eol();
         seed("settings_openfiles", text);
     }
 
     wxCheckListBox* list() { return find<wxCheckListBox>(ID_MAIN_LIST); }
-    ResultNotebook* notebook() { return find<ResultNotebook>(ID_WXNOTEBOOK1); }
+    // The result notebook: a wxNotebook, or on macOS a wxAuiNotebook.
+    wxBookCtrlBase* notebook() { return find<wxBookCtrlBase>(ID_WXNOTEBOOK1); }
     FrameTestAccess access() { return FrameTestAccess(frame); }
     wxString status() { return frame->GetStatusBar()->GetStatusText(0); }
 

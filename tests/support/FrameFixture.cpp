@@ -3,6 +3,7 @@
 #include "Collation.h"
 #include "GuiTest.h"
 #include "LogCapture.h"
+#include "PlatformColumns.h"
 #include "Search.h"
 #include "main.h"
 
@@ -59,7 +60,7 @@ void FrameFixture::TearDown()
 
 wxString FrameFixture::dataPath(const wxString& name) const
 {
-    return dir.file(Platform::dataFile(name));
+    return dir.file(wxString::FromUTF8(Expected::dataFile(name.utf8_string())));
 }
 
 void FrameFixture::seed(const wxString& name, const std::string& bytes)
@@ -87,7 +88,7 @@ PelvarFrm* FrameFixture::construct()
 PelvarFrm* FrameFixture::start()
 {
     if (!fileExists(dataPath("settings_openfiles")))
-        seed("settings_openfiles", Platform::dataFile("settings_oldsearch").utf8_string() + Platform::lineEnd());
+        seed("settings_openfiles", Expected::oldSearchLine());
     return construct();
 }
 
