@@ -32,6 +32,27 @@ protected:
         return path;
     }
 
+    // A word list in a folder named in the Windows way, inside the test
+    // folder: on this system a backslash is an ordinary character of a file
+    // name, so only the windows build cuts the display name there.
+    wxString windowsStyleList(const wxString& name, const std::string& text)
+    {
+        return wordList(windowsFolder + name, text);
+    }
+    // The display name of that list on this platform, as UTF-8.
+    static std::string shown(const wxString& name)
+    {
+        const PerPlatform<wxString> cut{windowsFolder + name, name, windowsFolder + name};
+        return cut.here().utf8_string();
+    }
+    // The display name of a path: after its last separator, "\\" on Windows
+    // and "/" elsewhere.
+    static std::string shownName(const wxString& path)
+    {
+        return path.AfterLast(Expected::folderSeparator.here()).utf8_string();
+    }
+    static constexpr const char* windowsFolder = "C:\\lists\\";
+
     // The list file before the window is built: the old search, then paths.
     void listFiles(const std::vector<wxString>& paths)
     {

@@ -37,6 +37,7 @@ inline const char* builtForName()
     return builtFor == Column::windows ? "windows" : builtFor == Column::macos ? "macos" : "linux";
 }
 
+#include <initializer_list>
 #include <string>
 
 // What the Parts say of every file the program reads and writes, per
@@ -57,6 +58,15 @@ inline const PerPlatform<std::string> lineEnds{"\n", "\r\n", "\n"};
 inline const std::string& eol()
 {
     return lineEnds.here();
+}
+
+// Lines as the program writes them, each ended by the platform's line end.
+inline std::string lines(std::initializer_list<std::string> texts)
+{
+    std::string out;
+    for (const std::string& text : texts)
+        out += text + eol();
+    return out;
 }
 
 // The file list's first line: the old search, with the platform's line end.
