@@ -49,7 +49,7 @@ protected:
     // and "/" elsewhere.
     static std::string shownName(const wxString& path)
     {
-        return path.AfterLast(Expected::folderSeparator.here()).utf8_string();
+        return Expected::afterSeparator(path).utf8_string();
     }
     static constexpr const char* windowsFolder = "C:\\lists\\";
 

@@ -79,4 +79,12 @@ inline std::string oldSearchLine()
 // file fields cut a path.
 inline const PerPlatform<char> folderSeparator{'/', '\\', '/'};
 
+// The text after a path's last separator, or the whole path without one.
+template <class Text>
+Text afterSeparator(const Text& path)
+{
+    const size_t at = path.find_last_of(folderSeparator.here());
+    return at == Text::npos ? path : path.substr(at + 1);
+}
+
 } // namespace Expected
