@@ -119,6 +119,12 @@ private:
     int answer_;
 };
 
+class wxTextCtrl;
+// Pastes the clipboard into a single-line field as its context menu's Paste
+// item does (GTK only; link kestrom_gtk_dialogs to use it). The paste takes
+// place once the clipboard has answered: pump events afterwards.
+void pasteFromContextMenu(wxTextCtrl* field);
+
 // Processes pending events until done() holds or timeoutMs have passed;
 // returns done(). Use after simulated input instead of fixed sleeps.
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
