@@ -535,6 +535,54 @@ TEST_F(PageCommandsTest, ACancelledFontDialogChangesNothing)
     EXPECT_FALSE(fileExists(dataPath("settings_font")));
 }
 
+// ---- What reaches the printer -----------------------------------------------
+
+// A printer that notes the document handed to it, then prints it as the
+// program's own does: the print dialog opens.
+class NotingPrinter : public PelvarPrint {
+public:
+    explicit NotingPrinter(std::vector<wxString>* documents) : PelvarPrint("", nullptr), documents_(documents) {}
+
+protected:
+    void sendToPrinter(const wxString& document) override
+    {
+        documents_->push_back(document);
+        PelvarPrint::sendToPrinter(document);
+    }
+
+private:
+    std::vector<wxString>* documents_;
+};
+
+// What reaches the printer from File > Print: the selected page's cells as
+// they stand, set in the result font's face.
+TEST_F(PageCommandsTest, PrintHandsTheSelectedPageInTheResultFontToThePrinter)
+{
+    startWith({wordList("words.txt", "kala,fish\nkuha,zander\nsilakka,herring\n")});
+    tick({1});
+    search("^k");
+    search("^s");
+    std::vector<wxString> documents;
+    access().replacePrinter(std::make_unique<NotingPrinter>(&documents));
+    wxTEST_DIALOG(command(ID_MENU_FONT), AnswerFontDialog(*frame->cellFont, chosenFont()));
+    gridOf(0)->SetCellValue(1, 1, "edited");
+
+    notebook()->SetSelection(0);
+    wxTEST_DIALOG(command(ID_MENU_PRINT), ExpectPrintDialog());
+    notebook()->SetSelection(1);
+    wxTEST_DIALOG(command(ID_MENU_PRINT), ExpectPrintDialog());
+
+    ASSERT_EQ(2u, documents.size());
+    const wxString cell = "<td align=\"left\" valign=\"center\"><font face=\"DejaVu Serif\">";
+    auto row = [&](const char* a, const char* b) {
+        return "<tr>\n" + cell + a + "</font></td>\n" + cell + b + "</font></td>\n</tr>\n";
+    };
+    const wxString opening = "<html>\n<body>\n<center>\n<table border=0 width=\"100%\">\n";
+    const wxString closing = "</table>\n</center>\n</body>\n</html>\n";
+    EXPECT_EQ(opening + row("kala", "fish") + row("kuha", "edited") + closing, documents[0]);
+    EXPECT_EQ(opening + row("silakka", "herring") + closing, documents[1]);
+}
+
 // ---- Preset expressions ------------------------------------------------------
 
 // The preset goes in at the field's own insertion point, over its
