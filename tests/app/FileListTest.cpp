@@ -136,8 +136,8 @@ TEST_F(FileListTest, OpenTakesDuplicatesAndLookalikesAsTheyAre)
     wxTEST_DIALOG(press(ID_MENU_OPEN), ExpectFileDialogPaths(wxArrayString(1, words)));
     wxTEST_DIALOG(press(ID_BUTTON_ADD), ExpectFileDialogPaths(wxArrayString(1, words)));
     wxTEST_DIALOG(press(ID_MENU_OPEN), ExpectFileDialogPaths(wxArrayString(1, lookalike)));
-    const std::string withFiles = Expected::oldSearchLine()
-                                  + Expected::lines({words.utf8_string(), words.utf8_string(), lookalike.utf8_string()});
+    const std::string withFiles =
+        Expected::oldSearchLine() + Expected::lines({words.utf8_string(), words.utf8_string(), lookalike.utf8_string()});
     EXPECT_EQ(withFiles, dataBytes("settings_openfiles"));
     EXPECT_EQ((std::vector<std::string>{text(77), shownName(words), shownName(words), "my_settings_oldsearch.txt"}),
               labels(list()));

@@ -112,7 +112,7 @@ struct DialogFigures {
     wxSize createSize;
     int fixedWidth; // 0: the page's laid-out width
 };
-const PerPlatform<DialogFigures> helpFigures{{{480, 360}, 0}, {{480, 360}, 0}, {{480, 360}, 0}};
+const PerPlatform<DialogFigures> helpFigures = onEveryPlatform<DialogFigures>({{480, 360}, 0});
 const PerPlatform<DialogFigures> aboutFigures = asWindowsOrMacos<DialogFigures>({{380, 260}, 0}, {{450, 260}, 440});
 
 struct PageCase {
@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A wide page widens the dialog: the page window takes its content's width.
 TEST_F(HelpAboutTest, AWidePageGivesAWideDialog)
 {
-    seed(pageInDataFolder("help", "eng"), "<html><body><table width=\"900\"><tr><td>wide</td></tr></table></body></html>");
+    seed(pageInDataFolder("help", "eng"),
+         "<html><body><table width=\"900\"><tr><td>wide</td></tr></table></body></html>");
     start();
     const PageDialogSeen seen = open(ID_MENU_HELP);
     ASSERT_TRUE(seen.shown);

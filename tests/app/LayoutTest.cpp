@@ -30,11 +30,6 @@ struct Placed {
     bool atLeastItsHeight = false;
 };
 
-// The same figures on every platform.
-PerPlatform<wxRect> everywhere(int x, int y, int w, int h)
-{
-    return {wxRect(x, y, w, h), wxRect(x, y, w, h), wxRect(x, y, w, h)};
-}
 
 // The linux, Windows and macOS figures.
 PerPlatform<wxRect> figures(wxRect linux, wxRect windows, wxRect macos)
@@ -46,8 +41,8 @@ const PerPlatform<bool> plain{false, false, false};
 const PerPlatform<bool> bold{true, true, true};
 
 const Placed placed[] = {
-    {"WxPanel1", ID_WXPANEL1, 0, wxID_ANY, everywhere(0, 35, 950, 670), "panel", plain},
-    {"WxNotebook1", ID_WXNOTEBOOK1, 0, ID_WXPANEL1, everywhere(320, 24, 615, 590), nullptr, plain},
+    {"WxPanel1", ID_WXPANEL1, 0, wxID_ANY, onEveryPlatform(wxRect(0, 35, 950, 670)), "panel", plain},
+    {"WxNotebook1", ID_WXNOTEBOOK1, 0, ID_WXPANEL1, onEveryPlatform(wxRect(320, 24, 615, 590)), nullptr, plain},
     {"labelSearch", wxID_ANY, 0, ID_WXPANEL1,
      figures({12, 25, 300, 18}, {12, 25, 300, 14}, {12, 25, 300, 14}), "", bold, true},
     {"textSearch", ID_TEXT_SEARCH, 0, ID_WXPANEL1,
@@ -57,7 +52,8 @@ const Placed placed[] = {
     {"buttonSearch", ID_BUTTON_SEARCH, 0, ID_WXPANEL1,
      figures({184, 52, 80, 25}, {186, 52, 100, 25}, {146, 52, 129, 25}), "", plain},
     // macOS sets the bold heading font on the options notebook too.
-    {"MenuBook", ID_MENUBOOK, 0, ID_WXPANEL1, everywhere(13, 81, 295, 300), "notebook", {false, false, true}},
+    {"MenuBook", ID_MENUBOOK, 0, ID_WXPANEL1, onEveryPlatform(wxRect(13, 81, 295, 300)), "notebook",
+     {false, false, true}},
     {"labelPosition", wxID_ANY, 0, ID_PAGE_SEARCH,
      figures({11, 4, 280, 18}, {11, 4, 300, 14}, {11, 4, 300, 14}), "", bold, true},
     {"checkBeginning", ID_CHECK_BEGINNING, 0, ID_PAGE_SEARCH,
@@ -68,7 +64,7 @@ const Placed placed[] = {
      figures({191, 25, 90, 20}, {171, 25, 80, 17}, {201, 25, 95, 17}), "WxCheckBox1", plain},
     {"regExListBox", ID_REGEX_LIST, 0, ID_PAGE_ADVANCED,
      figures({11, 14, 263, 236}, {11, 14, 263, 248}, {11, 14, 263, 248}), "listBox", plain},
-    {"MainList", ID_MAIN_LIST, 0, ID_WXPANEL1, everywhere(13, 394, 295, 187), "listBox", plain},
+    {"MainList", ID_MAIN_LIST, 0, ID_WXPANEL1, onEveryPlatform(wxRect(13, 394, 295, 187)), "listBox", plain},
     {"buttonAdd", ID_BUTTON_ADD, 0, ID_WXPANEL1,
      figures({13, 590, 95, 25}, {27, 590, 85, 25}, {17, 590, 95, 25}), "WxButton3", plain},
     {"buttonRemove", ID_BUTTON_REMOVE, 0, ID_WXPANEL1,

@@ -15,13 +15,9 @@ struct Placed {
     const char* name;
 };
 
-PerPlatform<wxRect> everywhere(int x, int y, int w, int h)
-{
-    return {wxRect(x, y, w, h), wxRect(x, y, w, h), wxRect(x, y, w, h)};
-}
 
 const Placed placed[] = {
-    {"prefBook", ID_PREF_BOOK, everywhere(5, 0, 540, 330), "notebook"},
+    {"prefBook", ID_PREF_BOOK, onEveryPlatform(wxRect(5, 0, 540, 330)), "notebook"},
     {"checkCollation", ID_PREF_CHECK_COLLATION, {{5, 28, 340, 20}, {5, 30, 300, 17}, {5, 30, 300, 17}},
      "Collation checkbox"},
     {"checkBegin", ID_PREF_CHECK_BEGIN, {{30, 50, 300, 20}, {30, 50, 300, 15}, {30, 50, 300, 15}}, ""},
@@ -33,10 +29,10 @@ const Placed placed[] = {
     {"wxRadioBox1", ID_PREF_RADIO_LANGUAGE, {{360, 28, 160, 92}, {5, 215, 160, 83}, {5, 205, 160, 83}},
      "WxRadioBox1"},
     {"addRegEx", ID_PREF_BUTTON_ADD_REGEX, {{300, 28, 95, 25}, {300, 30, 95, 25}, {300, 30, 95, 25}}, "Add button"},
-    {"remRegEx", ID_PREF_BUTTON_REMOVE_REGEX, everywhere(100, 228, 95, 25), "Remove rexEx"},
-    {"remAllRegEx", ID_PREF_BUTTON_REMOVE_ALL_REGEX, everywhere(210, 228, 95, 25), "Remove all rexEx"},
-    {"buttonVK", ID_PREF_BUTTON_VK, everywhere(320, 228, 55, 25), "VK"},
-    {"regExBox", ID_PREF_REGEX_BOX, everywhere(100, 58, 295, 160), "listBox"},
+    {"remRegEx", ID_PREF_BUTTON_REMOVE_REGEX, onEveryPlatform(wxRect(100, 228, 95, 25)), "Remove rexEx"},
+    {"remAllRegEx", ID_PREF_BUTTON_REMOVE_ALL_REGEX, onEveryPlatform(wxRect(210, 228, 95, 25)), "Remove all rexEx"},
+    {"buttonVK", ID_PREF_BUTTON_VK, onEveryPlatform(wxRect(320, 228, 55, 25)), "VK"},
+    {"regExBox", ID_PREF_REGEX_BOX, onEveryPlatform(wxRect(100, 58, 295, 160)), "listBox"},
     {"buttonOK", ID_PREF_BUTTON_OK, {{375, 335, 80, 25}, {400, 335, 65, 25}, {350, 335, 80, 25}}, "OK button"},
     {"buttonClose", ID_PREF_BUTTON_CLOSE, {{460, 335, 80, 25}, {470, 335, 65, 25}, {450, 335, 80, 25}},
      "Close button"},

@@ -24,8 +24,14 @@ struct PerPlatform {
     const T& here() const { return builtFor == Column::windows ? windows : builtFor == Column::macos ? macos : linux; }
 };
 
-// The Windows and the macOS figure of a Part, where the linux build takes the
-// Windows one.
+// One value that every platform shares.
+template <class T>
+PerPlatform<T> onEveryPlatform(const T& value)
+{
+    return PerPlatform<T>{value, value, value};
+}
+
+// A Windows and a macOS value, where the linux build takes the Windows one.
 template <class T>
 PerPlatform<T> asWindowsOrMacos(const T& windows, const T& macos)
 {
