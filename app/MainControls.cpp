@@ -14,6 +14,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 
 // Everything stands at fixed pixel positions; no sizer is used. The English
@@ -160,8 +161,14 @@ void PelvarFrm::CreateGUIControls()
     // Bold headings
     const wxFont bold(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "",
                       wxFONTENCODING_DEFAULT);
-    if (Layout::boldOptionsNotebook)
+    if (Layout::boldOptionsNotebook) {
         MenuBook->SetFont(bold);
+        // GTK hands a widget's font down to the widgets inside it; only the
+        // tabs are bold, the controls on the pages keep the default font.
+        const wxFont normal = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        WxNoteBookPage2->SetFont(normal);
+        WxNoteBookPage3->SetFont(normal);
+    }
     labelSearch->SetFont(bold);
     labelPosition->SetFont(bold);
 

@@ -29,8 +29,17 @@ MyTextCtrl::MyTextCtrl(wxWindow* parent, int id, const wxString& value, const wx
 
 MyTextCtrl::~MyTextCtrl() = default;
 
-// Consumed: the field's text changes do not travel on to its parents.
+// Consumed: the field's text changes do not travel on to its parents. GTK
+// reports a change made by the program (WriteText) before it moves the caret
+// past the inserted text, so the caret is read again once the change is
+// done; no key release or mouse event need follow to correct it.
 void MyTextCtrl::OnText(wxCommandEvent&)
+{
+    recordCaret();
+    CallAfter(&MyTextCtrl::recordCaret);
+}
+
+void MyTextCtrl::recordCaret()
 {
     insertPosition = static_cast<int>(GetInsertionPoint());
 }

@@ -19,5 +19,7 @@ public:
     int insertPosition;
 
 private:
+    void recordCaret();
+
     wxDECLARE_EVENT_TABLE();
 };

@@ -15,18 +15,25 @@ bool PelvarApp::OnInit()
     // wherever the program was started from.
     Platform::enterProgramFolder();
     wxInitAllImageHandlers();
-    // No resize border: the layout is fixed, though the window can be
-    // maximised.
-    PelvarFrm* frame = new PelvarFrm(nullptr, "Ulmik Kestrom", wxDefaultPosition, wxDefaultSize,
-                                     wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
-                                         wxFULL_REPAINT_ON_RESIZE);
-    parentFrame = frame;
-    SetTopWindow(frame);
-    frame->Show(true);
+    openMainWindow(*this);
     return true;
 }
 
 int PelvarApp::OnExit()
 {
     return 0;
+}
+
+PelvarFrm* openMainWindow(wxApp& app)
+{
+    // No resize border: the layout is fixed, though the window can be
+    // maximised. Nothing the constructor runs reads parentFrame, so it is set
+    // only once the window is built.
+    PelvarFrm* frame = new PelvarFrm(nullptr, "Ulmik Kestrom", wxDefaultPosition, wxDefaultSize,
+                                     wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
+                                         wxFULL_REPAINT_ON_RESIZE);
+    parentFrame = frame;
+    app.SetTopWindow(frame);
+    frame->Show(true);
+    return frame;
 }

@@ -193,9 +193,9 @@ constexpr Box checkBeginning = byPlatform({11, 25, 80, 17}, {11, 25, 95, 17}, {1
 constexpr Box checkInside = byPlatform({91, 25, 80, 17}, {106, 25, 95, 17}, {106, 25, 85, 20});
 constexpr Box checkEnd = byPlatform({171, 25, 80, 17}, {201, 25, 95, 17}, {191, 25, 90, 20});
 constexpr Box regExListBox = byPlatform({11, 14, 263, 248}, {11, 14, 263, 248}, {11, 14, 263, 236});
-constexpr Box buttonAdd = byPlatform({27, 590, 85, 25}, {17, 590, 95, 25});
-constexpr Box buttonRemove = byPlatform({117, 590, 85, 25}, {117, 590, 95, 25});
-constexpr Box buttonRemoveAll = byPlatform({207, 590, 85, 25}, {217, 590, 95, 25});
+constexpr Box buttonAdd = byPlatform({27, 590, 85, 25}, {17, 590, 95, 25}, {13, 590, 95, 25});
+constexpr Box buttonRemove = byPlatform({117, 590, 85, 25}, {117, 590, 95, 25}, {113, 590, 95, 25});
+constexpr Box buttonRemoveAll = byPlatform({207, 590, 85, 25}, {217, 590, 95, 25}, {213, 590, 95, 25});
 constexpr Box buttonOpenFile = byPlatform({1, 249, 155, 25}, {7, 229, 155, 25}, {1, 225, 155, 25});
 constexpr Box labelSetColumn = byPlatform({11, 75, 100, 14}, {11, 75, 100, 14}, {11, 79, 135, 18});
 constexpr Box columnLeft = byPlatform({175, 75, 20, 21}, {155, 75, 40, 21}, {150, 75, 36, 27});
@@ -233,7 +233,7 @@ namespace PrefDialog {
 // its notebook tabs leave a shorter page: on linux the interface language
 // moves to the free column on the right so that the radio box fits.
 constexpr Box labelTabHeader = byPlatform({5, 5, 300, 14}, {5, 5, 300, 14}, {5, 5, 300, 18});
-constexpr Box checkCollation = byPlatform({5, 30, 300, 17}, {5, 30, 300, 17}, {5, 28, 300, 20});
+constexpr Box checkCollation = byPlatform({5, 30, 300, 17}, {5, 30, 300, 17}, {5, 28, 340, 20});
 constexpr Box checkBegin = byPlatform({30, 50, 300, 15}, {30, 50, 300, 15}, {30, 50, 300, 20});
 constexpr Box checkEnd = byPlatform({30, 65, 300, 15}, {30, 65, 300, 15}, {30, 70, 300, 20});
 constexpr Box checkCase = byPlatform({30, 80, 300, 15}, {30, 80, 300, 15}, {30, 90, 300, 20});
@@ -254,8 +254,8 @@ constexpr Box remAllRegEx = byPlatform({210, 228, 95, 25}, {210, 228, 95, 25});
 constexpr Box buttonVK = byPlatform({320, 228, 55, 25}, {320, 228, 55, 25});
 constexpr Box regExBox = byPlatform({100, 58, 295, 160}, {100, 58, 295, 160});
 // Below the notebook.
-constexpr Box buttonOK = byPlatform({400, 335, 65, 25}, {350, 335, 80, 25});
-constexpr Box buttonClose = byPlatform({470, 335, 65, 25}, {450, 335, 80, 25});
+constexpr Box buttonOK = byPlatform({400, 335, 65, 25}, {350, 335, 80, 25}, {375, 335, 80, 25});
+constexpr Box buttonClose = byPlatform({470, 335, 65, 25}, {450, 335, 80, 25}, {460, 335, 80, 25});
 } // namespace PrefDialog
 
 namespace Keyboard {

@@ -51,9 +51,14 @@ wxString PelvarPrint::buildDocument() const
 
 void PelvarPrint::printFile()
 {
-    // A cancelled or failed print leaves no trace here; the printing
-    // classes report their own errors.
-    PrintText(buildDocument(), wxEmptyString);
+    sendToPrinter(buildDocument());
+}
+
+// A cancelled or failed print leaves no trace here; the printing classes
+// report their own errors.
+void PelvarPrint::sendToPrinter(const wxString& document)
+{
+    PrintText(document, wxEmptyString);
 }
 
 void PelvarPrint::printSetup()

@@ -24,6 +24,11 @@ public:
     // Opens the page set-up dialog on A4.
     void printSetup();
 
+protected:
+    // Hands the document to the printing classes, which show the print
+    // dialog; printFile ends here.
+    virtual void sendToPrinter(const wxString& document);
+
 private:
     int rows;
     int columns;

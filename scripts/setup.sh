@@ -8,6 +8,8 @@ build_packages=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev fonts-sil-doulo
 test_packages=(googletest libgtest-dev xvfb xauth xdotool clang libclang-rt-14-dev)
 # GUI tests that choose several files in GTK's file chooser.
 test_packages+=(libgtk-3-dev)
+# GUI tests under a real window manager, and pictures of the windows.
+test_packages+=(openbox imagemagick)
 bench_packages=(gawk coreutils)
 # The search benchmark: a display for the result page, timing and arithmetic.
 bench_packages+=(xvfb xauth time bc)

@@ -3,8 +3,12 @@
 #include "ControlIds.h"
 #include "FrameFixture.h"
 #include "GuiTest.h"
+#include "Keyb.h"
 #include "MyTextCtrl.h"
 
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/listbox.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -73,9 +77,9 @@ TEST_F(CaretFieldTest, ClickRecordsTheCaretOnRelease)
     EXPECT_EQ(0, field->GetInsertionPoint()) << "the field's own click handling ran";
 }
 
-// A change by the program records the caret too (GTK reports it as it was
-// before the inserted text), and the field's text events stay with the
-// field.
+// A change by the program records the caret where it stands once the change
+// is done, after the inserted text, although GTK reports the change before
+// it moves the caret; the field's text events stay with the field.
 TEST_F(CaretFieldTest, ProgramChangesRecordTheCaretAndStayInTheField)
 {
     int seenByFrame = 0;
@@ -83,11 +87,91 @@ TEST_F(CaretFieldTest, ProgramChangesRecordTheCaretAndStayInTheField)
     field->SetValue("xyz");
     field->SetInsertionPoint(1);
     field->insertPosition = -1;
-    field->WriteText("w");
+    field->WriteText("vw");
     pumpFor(50);
-    EXPECT_EQ("xwyz", field->GetValue());
-    EXPECT_EQ(1, field->insertPosition);
+    EXPECT_EQ("xvwyz", field->GetValue());
+    EXPECT_EQ(3, field->insertPosition);
     EXPECT_EQ(0, seenByFrame);
+}
+
+// A paste from the field's context menu: the caret is remembered after the
+// pasted text, although no key release or mouse event follows to record it.
+TEST_F(CaretFieldTest, PasteFromTheContextMenuRecordsTheCaretAfterThePastedText)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("pq"));
+    wxTheClipboard->Close();
+    field->ChangeValue("xyz");
+    field->SetInsertionPoint(1);
+    pasteFromContextMenu(field);
+    ASSERT_TRUE(pumpUntil([this] { return field->GetValue() == "xpqyz"; })) << field->GetValue();
+    pumpFor(50);
+    EXPECT_EQ(3, field->GetInsertionPoint());
+    EXPECT_EQ(3, field->insertPosition);
+}
+
+// A preset double-clicked into the field and a key of the virtual keyboard
+// change the text from the program; the next key goes after their text.
+class ProgramChangeTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        seed("settings_regex", "^ab\n");
+        seed("characters.txt", u8(L"\u00e4,\u00f6"));
+        start();
+        field = find<MyTextCtrl>(ID_TEXT_SEARCH);
+        wxCommandEvent open(wxEVT_MENU, ID_MENU_KEYBOARD);
+        frame->ProcessWindowEvent(open);
+        ASSERT_NE(nullptr, keyboard);
+    }
+
+    void doubleClickPreset()
+    {
+        auto* presets = find<wxListBox>(ID_REGEX_LIST);
+        presets->SetSelection(0);
+        wxCommandEvent ev(wxEVT_LISTBOX_DCLICK, ID_REGEX_LIST);
+        ev.SetEventObject(presets);
+        ev.SetInt(0);
+        presets->ProcessWindowEvent(ev);
+        pumpFor(20);
+    }
+
+    // Key k of the virtual keyboard: "ä" is key 0, "ö" key 1.
+    void pressKey(int k)
+    {
+        wxButton* key = keyboard->keybButton[0][k];
+        wxCommandEvent ev(wxEVT_BUTTON, key->GetId());
+        ev.SetEventObject(key);
+        key->ProcessWindowEvent(ev);
+        pumpFor(20);
+    }
+
+    MyTextCtrl* field = nullptr;
+};
+
+TEST_F(ProgramChangeTest, ADoubleClickedPresetLeavesTheCaretAfterIt)
+{
+    doubleClickPreset();
+    EXPECT_EQ("^ab", field->GetValue());
+    EXPECT_EQ(3, field->insertPosition);
+    pressKey(0);
+    EXPECT_EQ(u8(L"^ab\u00e4"), field->GetValue().utf8_string());
+}
+
+TEST_F(ProgramChangeTest, AKeyOfTheVirtualKeyboardLeavesTheCaretAfterIt)
+{
+    field->ChangeValue("xyz");
+    field->insertPosition = 1;
+    pressKey(0);
+    EXPECT_EQ(u8(L"x\u00e4yz"), field->GetValue().utf8_string());
+    EXPECT_EQ(2, field->insertPosition);
+    pressKey(1);
+    EXPECT_EQ(u8(L"x\u00e4\u00f6yz"), field->GetValue().utf8_string());
+    EXPECT_EQ(3, field->insertPosition);
+    doubleClickPreset();
+    EXPECT_EQ(u8(L"x\u00e4\u00f6^abyz"), field->GetValue().utf8_string())
+        << "the preset goes in at the field's own caret, where the key left it";
+    EXPECT_EQ(6, field->insertPosition);
 }
 
 } // namespace

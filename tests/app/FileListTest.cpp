@@ -25,27 +25,28 @@ std::vector<unsigned> ticked(wxCheckListBox* list)
     return out;
 }
 
-const char* const oldSearchLine = "data/settings_oldsearch\n";
-
 struct RemoveCase {
     const char* name;
     int button;
     std::vector<unsigned> ticked;
-    std::string after; // the list file afterwards
-    std::vector<std::string> labels;
+    // The list file afterwards; OLD stands for the platform's old-search line
+    // put back by the reload.
+    std::string after;
+    std::vector<std::string> paths; // of the entries after the first
 };
 
 const RemoveCase removeCases[] = {
     {"TickedEntriesGo", ID_BUTTON_REMOVE, {2, 4}, "data/settings_oldsearch\n/w/a.txt\r\n/w/c.txt\n",
-     {"", "a.txt", "c.txt"}},
-    {"TheOldSearchComesBackFirst", ID_BUTTON_REMOVE, {0, 1},
-     "data/settings_oldsearch\n/w/b.txt\n/w/c.txt\n/w/d.txt", {"", "b.txt", "c.txt", "d.txt"}},
-    {"RemoveAllLeavesTheOldSearch", ID_BUTTON_REMOVE_ALL, {3}, oldSearchLine, {""}},
+     {"/w/a.txt", "/w/c.txt"}},
+    {"TheOldSearchComesBackFirst", ID_BUTTON_REMOVE, {0, 1}, "OLD/w/b.txt\n/w/c.txt\n/w/d.txt",
+     {"/w/b.txt", "/w/c.txt", "/w/d.txt"}},
+    {"RemoveAllLeavesTheOldSearch", ID_BUTTON_REMOVE_ALL, {3}, "OLD", {}},
 };
 
 class RemoveTest : public FileListTest, public ::testing::WithParamInterface<RemoveCase> {};
 
-// Lines that stay keep their own line ends; the reload leaves nothing ticked.
+// Lines that stay keep their own line ends; the reload leaves nothing ticked
+// and labels every entry after the platform's separator.
 TEST_P(RemoveTest, RemovesTheLinesWithTheirEntries)
 {
     const RemoveCase& c = GetParam();
@@ -53,9 +54,13 @@ TEST_P(RemoveTest, RemovesTheLinesWithTheirEntries)
     start();
     tick(c.ticked);
     press(c.button);
-    EXPECT_EQ(c.after, dataBytes("settings_openfiles"));
-    std::vector<std::string> expected = c.labels;
-    expected[0] = text(77);
+    std::string after = c.after;
+    if (after.compare(0, 3, "OLD") == 0)
+        after.replace(0, 3, Expected::oldSearchLine());
+    EXPECT_EQ(after, dataBytes("settings_openfiles"));
+    std::vector<std::string> expected = {text(77)};
+    for (const std::string& path : c.paths)
+        expected.push_back(shownName(path));
     EXPECT_EQ(expected, labels(list()));
     EXPECT_TRUE(ticked(list()).empty());
 }
@@ -74,11 +79,15 @@ TEST_F(FileListTest, RemoveWithNothingTickedSaysSoAndChangesNothing)
 
 // One Open with three files: three lines in the dialog's order after the
 // old last line (which had no line end), only the last entry ticked, and
-// the Open dialog's folder is the first file's from then on.
+// the Open dialog's folder is the first file's from then on, cut at the
+// platform's separator.
 TEST_F(FileListTest, OpenAddsEveryChosenFileAndRemembersTheFolder)
 {
     seed("settings_openfiles", "data/settings_oldsearch\r\n/w/old.txt");
-    const wxString folder = dir.file(L"sanasto_\u00e4\u044f");
+    // A folder named in the Windows way: only the windows build cuts the
+    // path at its backslash.
+    const wxString folder = dir.file(L"lists\\sanasto_\u00e4\u044f");
+    const wxString remembered = PerPlatform<wxString>{folder, dir.file("lists"), folder}.here();
     wxArrayString chosen;
     for (const wchar_t* name : {L"a_\u00e4iti.txt", L"b_\u043c\u0430\u0442\u044c.txt", L"c.txt"}) {
         chosen.Add(folder + "/" + name);
@@ -95,20 +104,22 @@ TEST_F(FileListTest, OpenAddsEveryChosenFileAndRemembersTheFolder)
     };
     wxTEST_DIALOG(press(ID_BUTTON_ADD), ExpectFileDialogPaths(chosen, inspect));
 
-    std::string expected = "data/settings_oldsearch\r\n/w/old.txt\n";
+    std::string expected = "data/settings_oldsearch\r\n/w/old.txt" + Expected::eol();
     for (const wxString& path : chosen)
-        expected += path.utf8_string() + "\n";
+        expected += path.utf8_string() + Expected::eol();
     EXPECT_EQ(expected, dataBytes("settings_openfiles"));
-    EXPECT_EQ((std::vector<std::string>{text(77), "old.txt", u8(L"a_\u00e4iti.txt"),
-                                        u8(L"b_\u043c\u0430\u0442\u044c.txt"), "c.txt"}),
+    // Each add reloads the list, which labels the lines read; the last file
+    // added shows the name the dialog gives.
+    EXPECT_EQ((std::vector<std::string>{text(77), shownName("/w/old.txt"), shownName(chosen[0]), shownName(chosen[1]),
+                                        "c.txt"}),
               labels(list()));
     EXPECT_EQ((std::vector<unsigned>{4}), ticked(list()));
-    EXPECT_EQ(folder, access().openPath());
-    EXPECT_EQ(folder.utf8_string() + "\n", dataBytes("settings_openpath"));
+    EXPECT_EQ(remembered, access().openPath());
+    EXPECT_EQ(remembered.utf8_string() + Expected::eol(), dataBytes("settings_openpath"));
 
     // The next start's dialog opens there; the new entries are searchable.
     restart();
-    EXPECT_EQ(folder, access().openPath());
+    EXPECT_EQ(remembered, access().openPath());
     EXPECT_EQ(5u, list()->GetCount());
     tick({2, 3});
     press(ID_BUTTON_SHOW_ALL);
@@ -125,19 +136,19 @@ TEST_F(FileListTest, OpenTakesDuplicatesAndLookalikesAsTheyAre)
     wxTEST_DIALOG(press(ID_MENU_OPEN), ExpectFileDialogPaths(wxArrayString(1, words)));
     wxTEST_DIALOG(press(ID_BUTTON_ADD), ExpectFileDialogPaths(wxArrayString(1, words)));
     wxTEST_DIALOG(press(ID_MENU_OPEN), ExpectFileDialogPaths(wxArrayString(1, lookalike)));
-    const std::string withFiles = std::string(oldSearchLine) + words.utf8_string() + "\n" + words.utf8_string() + "\n"
-                                  + lookalike.utf8_string() + "\n";
+    const std::string withFiles =
+        Expected::oldSearchLine() + Expected::lines({words.utf8_string(), words.utf8_string(), lookalike.utf8_string()});
     EXPECT_EQ(withFiles, dataBytes("settings_openfiles"));
-    EXPECT_EQ((std::vector<std::string>{text(77), "words.txt", "words.txt", "my_settings_oldsearch.txt"}),
+    EXPECT_EQ((std::vector<std::string>{text(77), shownName(words), shownName(words), "my_settings_oldsearch.txt"}),
               labels(list()));
     EXPECT_EQ((std::vector<unsigned>{3}), ticked(list()));
 
     wxTEST_DIALOG(press(ID_BUTTON_ADD), ExpectFileDialogPaths(wxArrayString()));
     EXPECT_EQ(withFiles, dataBytes("settings_openfiles"));
-    EXPECT_EQ(dir.path(), access().openPath());
+    EXPECT_EQ((PerPlatform<wxString>{dir.path(), "", dir.path()}.here()), access().openPath());
 
     restart();
-    EXPECT_EQ((std::vector<std::string>{text(77), "words.txt", "words.txt", text(77)}), labels(list()));
+    EXPECT_EQ((std::vector<std::string>{text(77), shownName(words), shownName(words), text(77)}), labels(list()));
 }
 
 // A folder file without a line gives the dialog no folder, so it starts in

@@ -4,6 +4,7 @@
 #include "FrameFixture.h"
 #include "GuiTest.h"
 #include "LogCapture.h"
+#include "PlatformColumns.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -86,14 +87,41 @@ protected:
     }
 };
 
+// The page file of each platform: "help" or "about" for a language suffix,
+// relative to the working directory, and where it lies in the data folder.
+const PerPlatform<std::string> pageFolder{"data/help/", "data/help/", "Ulmik Kestrom.app/Contents/Resources/"};
+const PerPlatform<std::string> pageInfix{"_win_", "_win_", "_mac_"};
+
+std::string pageFile(const std::string& kind, const std::string& suffix)
+{
+    return kind + pageInfix.here() + suffix + ".html";
+}
+std::string pagePath(const std::string& kind, const std::string& suffix)
+{
+    return pageFolder.here() + pageFile(kind, suffix);
+}
+// The same page as a file of the data folder, for seeding and removing.
+std::string pageInDataFolder(const std::string& kind, const std::string& suffix)
+{
+    return (builtFor == Column::macos ? "" : "help/") + pageFile(kind, suffix);
+}
+
+// The help dialog's page window is created 480 x 360 and takes its page's
+// width; the about dialog's 380 x 260 (on macOS 450 x 260, then a fixed 440).
+struct DialogFigures {
+    wxSize createSize;
+    int fixedWidth; // 0: the page's laid-out width
+};
+const PerPlatform<DialogFigures> helpFigures = onEveryPlatform<DialogFigures>({{480, 360}, 0});
+const PerPlatform<DialogFigures> aboutFigures = asWindowsOrMacos<DialogFigures>({{380, 260}, 0}, {{450, 260}, 440});
+
 struct PageCase {
     const char* name;
     int menuId;
     int language;
-    const char* page;     // the file the dialog opens
+    const char* suffix;   // of the page the dialog opens
     const wchar_t* words; // text that only that page holds
     int titleItem;
-    wxSize createSize;
 };
 
 class HelpAboutPages : public HelpAboutTest, public ::testing::WithParamInterface<PageCase> {};
@@ -103,21 +131,25 @@ class HelpAboutPages : public HelpAboutTest, public ::testing::WithParamInterfac
 TEST_P(HelpAboutPages, OpenThePageOfTheInterfaceLanguage)
 {
     const PageCase& c = GetParam();
+    const bool help = c.menuId == ID_MENU_HELP;
+    const std::string page = pagePath(help ? "help" : "about", c.suffix);
+    const DialogFigures figures = (help ? helpFigures : aboutFigures).here();
     start();
     frame->setUILanguage(c.language);
     const PageDialogSeen seen = open(c.menuId);
     ASSERT_TRUE(seen.shown);
 
     EXPECT_EQ(frame->getUIItem(c.titleItem), seen.title);
-    EXPECT_TRUE(seen.openedPage.EndsWith(c.page)) << seen.openedPage;
+    EXPECT_TRUE(seen.openedPage.EndsWith(page)) << seen.openedPage;
     EXPECT_NE(wxString::npos, seen.text.find(c.words)) << seen.text.utf8_string();
     EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
 
-    // The page window takes the width to which its page lays out and the
-    // fixed height; the OK button sits below it, right-aligned, 15 pixels
-    // clear on every side.
-    const int height = c.createSize.y;
-    EXPECT_EQ(wxSize(laidOutWidth(c.page, c.createSize), height), seen.htmlSize);
+    // The page window takes the width to which its page lays out (or the
+    // fixed width) and the fixed height; the OK button sits below it,
+    // right-aligned, 15 pixels clear on every side.
+    const int height = figures.createSize.y;
+    const int width = figures.fixedWidth ? figures.fixedWidth : laidOutWidth(page, figures.createSize);
+    EXPECT_EQ(wxSize(width, height), seen.htmlSize);
     EXPECT_EQ(seen.htmlSize.x, seen.clientSize.x);
     EXPECT_EQ(seen.clientSize.x - 15, seen.okRect.GetRight() + 1);
     EXPECT_EQ(seen.clientSize.y - 15, seen.okRect.GetBottom() + 1);
@@ -130,21 +162,21 @@ TEST_P(HelpAboutPages, OpenThePageOfTheInterfaceLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpAboutPages,
-    ::testing::Values(
-        PageCase{"HelpEnglish", ID_MENU_HELP, 1, "data/help/help_win_eng.html", L"Target column", 11, {480, 360}},
-        PageCase{"HelpFinnish", ID_MENU_HELP, 2, "data/help/help_win_fi.html", L"Edellinen haku", 11, {480, 360}},
-        PageCase{"HelpRussian", ID_MENU_HELP, 3, "data/help/help_win_ru.html", L"Предыдущий поиск", 11, {480, 360}},
-        PageCase{"HelpOtherValue", ID_MENU_HELP, 7, "data/help/help_win_ru.html", L"Предыдущий поиск", 11, {480, 360}},
-        PageCase{"AboutEnglish", ID_MENU_ABOUT, 1, "data/help/about_win_eng.html", L"Version 1.0.0", 12, {380, 260}},
-        PageCase{"AboutFinnish", ID_MENU_ABOUT, 2, "data/help/about_win_fi.html", L"Versio 1.0.0", 12, {380, 260}},
-        PageCase{"AboutRussian", ID_MENU_ABOUT, 3, "data/help/about_win_ru.html", L"Версия 1.0.0", 12, {380, 260}},
-        PageCase{"AboutOtherValue", ID_MENU_ABOUT, 0, "data/help/about_win_ru.html", L"Версия 1.0.0", 12, {380, 260}}),
+    ::testing::Values(PageCase{"HelpEnglish", ID_MENU_HELP, 1, "eng", L"Target column", 11},
+                      PageCase{"HelpFinnish", ID_MENU_HELP, 2, "fi", L"Edellinen haku", 11},
+                      PageCase{"HelpRussian", ID_MENU_HELP, 3, "ru", L"Предыдущий поиск", 11},
+                      PageCase{"HelpOtherValue", ID_MENU_HELP, 7, "ru", L"Предыдущий поиск", 11},
+                      PageCase{"AboutEnglish", ID_MENU_ABOUT, 1, "eng", L"Version 1.0.0", 12},
+                      PageCase{"AboutFinnish", ID_MENU_ABOUT, 2, "fi", L"Versio 1.0.0", 12},
+                      PageCase{"AboutRussian", ID_MENU_ABOUT, 3, "ru", L"Версия 1.0.0", 12},
+                      PageCase{"AboutOtherValue", ID_MENU_ABOUT, 0, "ru", L"Версия 1.0.0", 12}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 // A wide page widens the dialog: the page window takes its content's width.
 TEST_F(HelpAboutTest, AWidePageGivesAWideDialog)
 {
-    seed("help/help_win_eng.html", "<html><body><table width=\"900\"><tr><td>wide</td></tr></table></body></html>");
+    seed(pageInDataFolder("help", "eng"),
+         "<html><body><table width=\"900\"><tr><td>wide</td></tr></table></body></html>");
     start();
     const PageDialogSeen seen = open(ID_MENU_HELP);
     ASSERT_TRUE(seen.shown);
@@ -156,11 +188,11 @@ TEST_F(HelpAboutTest, AWidePageGivesAWideDialog)
 // button, and the toolkit reports the missing file.
 TEST_F(HelpAboutTest, AMissingPageStillOpensTheDialog)
 {
-    removeDataFile("help/about_win_eng.html");
+    removeDataFile(pageInDataFolder("about", "eng"));
     start();
     const PageDialogSeen seen = open(ID_MENU_ABOUT);
     ASSERT_TRUE(seen.shown);
-    EXPECT_TRUE(LogCapture::instance().hasError({"about_win_eng.html"})) << LogCapture::instance().dump();
+    EXPECT_TRUE(LogCapture::instance().hasError({pageFile("about", "eng")})) << LogCapture::instance().dump();
     EXPECT_EQ("", seen.text);
     EXPECT_EQ(260, seen.htmlSize.y);
     EXPECT_EQ("OK", seen.okLabel);

@@ -7,21 +7,22 @@
 namespace {
 
 using MainSettingsTest = SearchRoadTest;
+using Expected::lines;
 
 struct CounterCase {
     const char* name;
     const char* file; // nullptr: no counter file
     int read;
-    const char* written; // the file once the counter has risen by one
+    const char* written; // the file's line once the counter has risen by one
 };
 
 const CounterCase counterCases[] = {
-    {"Missing", nullptr, 1, "2\n"},
-    {"Number", "41\n", 41, "42\n"},
-    {"DigitsThenText", "7x\r\n", 7, "8\n"},
-    {"NoDigits", "abc\n", 0, "1\n"},
-    {"BlanksAndSign", " -3\nignored\n", -3, "-2\n"},
-    {"NoLine", "", 1, "2\n"},
+    {"Missing", nullptr, 1, "2"},
+    {"Number", "41\n", 41, "42"},
+    {"DigitsThenText", "7x\r\n", 7, "8"},
+    {"NoDigits", "abc\n", 0, "1"},
+    {"BlanksAndSign", " -3\nignored\n", -3, "-2"},
+    {"NoLine", "", 1, "2"},
 };
 
 class CounterTest : public MainSettingsTest, public ::testing::WithParamInterface<CounterCase> {};
@@ -34,11 +35,11 @@ TEST_P(CounterTest, ReadsTheLeadingNumberAndWritesTheNextOne)
     start();
     EXPECT_EQ(c.read, access().saveFileNumber());
     if (!c.file)
-        EXPECT_EQ("1\n", dataBytes("settings_filenum")) << "a missing counter file is made holding 1";
+        EXPECT_EQ("1" + Expected::eol(), dataBytes("settings_filenum")) << "a missing counter file is made holding 1";
 
     access().setSaveFileNumber(access().saveFileNumber() + 1);
     frame->writeSaveFileNumber();
-    EXPECT_EQ(c.written, dataBytes("settings_filenum"));
+    EXPECT_EQ(c.written + Expected::eol(), dataBytes("settings_filenum"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CounterTest, ::testing::ValuesIn(counterCases),
@@ -50,13 +51,13 @@ TEST_F(MainSettingsTest, TheFontFileHoldsFiveLinesThatReadBackAsTheFont)
 {
     start();
     frame->saveFontData();
-    EXPECT_EQ("Doulos SIL\n10\n90\n90\n0\n", dataBytes("settings_font"));
+    EXPECT_EQ(lines({"Doulos SIL", "10", "90", "90", "0"}), dataBytes("settings_font"));
 
     seed("settings_font", "Old\n1\n2\n3\n4\n5\n6\n");
     const wxString face = L"DejaVu Sans";
     *frame->cellFont = wxFont(wxFontInfo(12).FaceName(face).Italic().Bold().Underlined());
     frame->saveFontData();
-    EXPECT_EQ("DejaVu Sans\n12\n93\n92\n1\n", dataBytes("settings_font"));
+    EXPECT_EQ(lines({"DejaVu Sans", "12", "93", "92", "1"}), dataBytes("settings_font"));
 
     restart();
     EXPECT_EQ(face, frame->cellFont->GetFaceName());
@@ -67,7 +68,7 @@ TEST_F(MainSettingsTest, TheFontFileHoldsFiveLinesThatReadBackAsTheFont)
 
     *frame->cellFont = wxFont(wxFontInfo(9).FaceName(face).Slant().Light());
     frame->saveFontData();
-    EXPECT_EQ("DejaVu Sans\n9\n94\n91\n0\n", dataBytes("settings_font"));
+    EXPECT_EQ(lines({"DejaVu Sans", "9", "94", "91", "0"}), dataBytes("settings_font"));
 }
 
 } // namespace

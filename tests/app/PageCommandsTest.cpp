@@ -28,6 +28,7 @@
 namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
+using Expected::lines;
 
 class PageCommandsTest : public SearchRoadTest {
 protected:
@@ -110,7 +111,7 @@ TEST_F(PageCommandsTest, WithoutAPageSaveAndPrintOnlyTellSoButPageSetupOpens)
     wxTEST_DIALOG(command(ID_MENU_SAVE_AS), ExpectMessageBox(frame->getUIItem(62)));
     wxTEST_DIALOG(command(ID_MENU_PRINT), ExpectMessageBox(frame->getUIItem(57)));
     wxTEST_DIALOG(command(ID_MENU_PAGE_SETUP), ExpectPageSetup(wxPAPER_A4));
-    EXPECT_EQ("1\n", dataBytes("settings_filenum")) << "no save took place";
+    EXPECT_EQ(lines({"1"}), dataBytes("settings_filenum")) << "no save took place";
 }
 
 // ---- Saving ------------------------------------------------------------------
@@ -134,16 +135,16 @@ TEST_F(PageCommandsTest, TheProposedNameCarriesTheCounterOfConfirmedSaves)
         EXPECT_EQ("", dlg->GetDirectory());
     });
     EXPECT_EQ(defaultName(41), proposed);
-    EXPECT_EQ(bom + "kala,fish\n", readBytes(dir.file("mine.txt")));
-    EXPECT_EQ("42\n", dataBytes("settings_filenum"));
+    EXPECT_EQ(bom + lines({"kala,fish"}), readBytes(dir.file("mine.txt")));
+    EXPECT_EQ(lines({"42"}), dataBytes("settings_filenum"));
 
     wxTEST_DIALOG(command(ID_MENU_SAVE_AS), ExpectFileDialog::Cancel(noteName));
     EXPECT_EQ(defaultName(42), proposed);
-    EXPECT_EQ("42\n", dataBytes("settings_filenum"));
+    EXPECT_EQ(lines({"42"}), dataBytes("settings_filenum"));
 
     saveAs(dir.file(defaultName(42)), noteName);
     EXPECT_EQ(defaultName(42), proposed);
-    EXPECT_EQ("43\n", dataBytes("settings_filenum"));
+    EXPECT_EQ(lines({"43"}), dataBytes("settings_filenum"));
 }
 
 // The file has the one result format whatever type the dialog was set to,
@@ -155,7 +156,7 @@ TEST_F(PageCommandsTest, TheSavedFileHasTheResultFormatWhateverTheFilter)
     search("^k");
     gridOf(0)->SetCellValue(1, 2, wxString(L"kuha\u00e4"));
 
-    const std::string expected = bom + u8(L"kala,fish\nkuha,\u20ac,kuha\u00e4\n");
+    const std::string expected = bom + lines({"kala,fish", u8(L"kuha,\u20ac,kuha\u00e4")});
     const struct {
         int filter;
         const char* name;
@@ -217,7 +218,7 @@ TEST_F(PageCommandsTest, AFailedSaveIsReportedAtOnce)
     wxLog::SetActiveTarget(previous);
 
     EXPECT_TRUE(wxFileName::DirExists(folder));
-    EXPECT_EQ("2\n", dataBytes("settings_filenum"));
+    EXPECT_EQ(lines({"2"}), dataBytes("settings_filenum"));
 }
 
 // ---- Printing ----------------------------------------------------------------
@@ -322,12 +323,12 @@ TEST_F(ClosePageTest, ClosingTheMiddlePageKeepsTheOthersInStep)
 
     notebook()->SetSelection(1);
     saveAs(dir.file("after-close.txt"));
-    EXPECT_EQ(bom + "silakka,herring\n", readBytes(dir.file("after-close.txt")));
+    EXPECT_EQ(bom + lines({"silakka,herring"}), readBytes(dir.file("after-close.txt")));
 
     search("^ku");
     ASSERT_EQ(3u, notebook()->GetPageCount());
     saveAs(dir.file("new-page.txt"));
-    EXPECT_EQ(bom + "kuha,zander\n", readBytes(dir.file("new-page.txt")));
+    EXPECT_EQ(bom + lines({"kuha,zander"}), readBytes(dir.file("new-page.txt")));
 }
 
 TEST_F(ClosePageTest, ClosingTheLastPageShowsTheOneSelectedNext)
@@ -516,7 +517,7 @@ TEST_F(PageCommandsTest, AChosenFontReachesEveryGridAndKeyAndIsStored)
     for (int r = 0; r < PelvarKeyb::rows; ++r)
         for (int c = 0; c < PelvarKeyb::columns; ++c)
             expectChosenFont(keyboard->keybButton[r][c]->GetFont(), "key " + std::to_string(r * 11 + c));
-    EXPECT_EQ("DejaVu Serif\n14\n93\n92\n0\n", dataBytes("settings_font"));
+    EXPECT_EQ(lines({"DejaVu Serif", "14", "93", "92", "0"}), dataBytes("settings_font"));
 
     // The next page takes it too, and the next dialog opens on it.
     search("fish");
@@ -532,6 +533,54 @@ TEST_F(PageCommandsTest, ACancelledFontDialogChangesNothing)
     EXPECT_EQ(before.GetFaceName(), frame->cellFont->GetFaceName());
     EXPECT_EQ(before.GetPointSize(), frame->cellFont->GetPointSize());
     EXPECT_FALSE(fileExists(dataPath("settings_font")));
+}
+
+// ---- What reaches the printer -----------------------------------------------
+
+// A printer that notes the document handed to it, then prints it as the
+// program's own does: the print dialog opens.
+class NotingPrinter : public PelvarPrint {
+public:
+    explicit NotingPrinter(std::vector<wxString>* documents) : PelvarPrint("", nullptr), documents_(documents) {}
+
+protected:
+    void sendToPrinter(const wxString& document) override
+    {
+        documents_->push_back(document);
+        PelvarPrint::sendToPrinter(document);
+    }
+
+private:
+    std::vector<wxString>* documents_;
+};
+
+// What reaches the printer from File > Print: the selected page's cells as
+// they stand, set in the result font's face.
+TEST_F(PageCommandsTest, PrintHandsTheSelectedPageInTheResultFontToThePrinter)
+{
+    startWith({wordList("words.txt", "kala,fish\nkuha,zander\nsilakka,herring\n")});
+    tick({1});
+    search("^k");
+    search("^s");
+    std::vector<wxString> documents;
+    access().replacePrinter(std::make_unique<NotingPrinter>(&documents));
+    wxTEST_DIALOG(command(ID_MENU_FONT), AnswerFontDialog(*frame->cellFont, chosenFont()));
+    gridOf(0)->SetCellValue(1, 1, "edited");
+
+    notebook()->SetSelection(0);
+    wxTEST_DIALOG(command(ID_MENU_PRINT), ExpectPrintDialog());
+    notebook()->SetSelection(1);
+    wxTEST_DIALOG(command(ID_MENU_PRINT), ExpectPrintDialog());
+
+    ASSERT_EQ(2u, documents.size());
+    const wxString cell = "<td align=\"left\" valign=\"center\"><font face=\"DejaVu Serif\">";
+    auto row = [&](const char* a, const char* b) {
+        return "<tr>\n" + cell + a + "</font></td>\n" + cell + b + "</font></td>\n</tr>\n";
+    };
+    const wxString opening = "<html>\n<body>\n<center>\n<table border=0 width=\"100%\">\n";
+    const wxString closing = "</table>\n</center>\n</body>\n</html>\n";
+    EXPECT_EQ(opening + row("kala", "fish") + row("kuha", "edited") + closing, documents[0]);
+    EXPECT_EQ(opening + row("silakka", "herring") + closing, documents[1]);
 }
 
 // ---- Preset expressions ------------------------------------------------------

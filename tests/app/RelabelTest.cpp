@@ -4,7 +4,9 @@
 #include "FrameFixture.h"
 #include "GuiTest.h"
 #include "MainWindowTestUtil.h"
+#include "PlatformColumns.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -48,9 +50,8 @@ std::map<std::string, std::string> shownTexts(PelvarFrm* frame)
     texts["tab Advanced"] = book->GetPageText(1).utf8_string();
 
     wxMenuBar* bar = frame->GetMenuBar();
-    const char* titles[] = {"menu File", "menu Settings", "menu View", "menu Help"};
-    for (size_t pos = 0; pos < bar->GetMenuCount() && pos < 4; ++pos)
-        texts[titles[pos]] = bar->GetMenuLabel(pos).utf8_string();
+    for (size_t pos = 0; pos < bar->GetMenuCount(); ++pos)
+        texts["menu " + std::to_string(pos)] = bar->GetMenuLabel(pos).utf8_string();
     const std::pair<const char*, int> items[] = {
         {"Open", ID_MENU_OPEN},      {"Save as", ID_MENU_SAVE_AS},   {"Print", ID_MENU_PRINT},
         {"Settings", ID_MENU_SETTINGS}, {"Font", ID_MENU_FONT},      {"Virtual Keyboard", ID_MENU_KEYBOARD},
@@ -58,7 +59,8 @@ std::map<std::string, std::string> shownTexts(PelvarFrm* frame)
         {"Exit", ID_MENU_EXIT},
     };
     for (const auto& item : items)
-        texts[std::string("item ") + item.first] = bar->FindItem(item.second)->GetItemLabel().utf8_string();
+        if (wxMenuItem* found = bar->FindItem(item.second))
+            texts[std::string("item ") + item.first] = found->GetItemLabel().utf8_string();
 
     texts["status"] = frame->GetStatusBar()->GetStatusText(0).utf8_string();
     texts["old search entry"] =
@@ -66,45 +68,54 @@ std::map<std::string, std::string> shownTexts(PelvarFrm* frame)
     return texts;
 }
 
-// The place of every relabelled text and its number; the letter is the
-// language's (e, f or r in the numbered languages file).
+// A relabelled place and its interface text, followed by more; or, where
+// number is -1, the literal text it keeps in every language.
+struct Relabelled {
+    const char* place;
+    int number;
+    const char* more;
+};
+
+const std::vector<Relabelled> commonTexts = {
+    {"GO", 14, ""},           {"Show all", 44, ""},       {"VK", 48, ""},          {"Beginning", 17, ""},
+    {"Inside", 18, ""},       {"End", 19, ""},            {"Add", 20, ""},         {"Remove", 21, ""},
+    {"Remove All", 22, ""},   {"labelSearch", 13, ""},    {"labelPosition", 16, ""}, {"tab Search", 49, ""},
+    {"tab Advanced", 15, ""}, {"labelSetColumn", 61, ""}, {"status", 33, ""},      {"old search entry", 77, ""},
+};
+
+// The menus: four without shortcuts, or the macOS three, in which the Help
+// menu and the items Preferences, Font, Help and About keep their creation
+// labels and relabelling adds four shortcuts.
+const PerPlatform<std::vector<Relabelled>> menuTexts = asWindowsOrMacos<std::vector<Relabelled>>(
+    {
+        {"menu 0", 0, ""},       {"menu 1", 6, ""},         {"menu 2", 8, ""},       {"menu 3", 10, ""},
+        {"item Open", 1, ""},    {"item Save as", 2, ""},   {"item Print", 3, ""},   {"item Settings", 7, ""},
+        {"item Font", 75, ""},   {"item Virtual Keyboard", 9, ""}, {"item Help", 11, ""}, {"item About", 12, ""},
+        {"item Page setup", 4, ""}, {"item Exit", 5, ""},
+    },
+    {
+        {"menu 0", 0, ""},
+        {"menu 1", 8, ""},
+        {"menu 2", -1, "Help"},
+        {"item Open", 1, "\tCtrl+O"},
+        {"item Save as", 2, "\tCtrl+S"},
+        {"item Print", 3, "\tCtrl+P"},
+        {"item Settings", -1, "&Preferences..."},
+        {"item Font", -1, "Font..."},
+        {"item Virtual Keyboard", 9, "\tCtrl+K"},
+        {"item Help", -1, "&Help\tCtrl+?"},
+        {"item About", -1, "&About"},
+        {"item Page setup", 4, ""},
+    });
+
+// Every relabelled place with its text; the letter is the language's (e, f
+// or r in the numbered languages file).
 std::map<std::string, std::string> expectedTexts(char language)
 {
-    const std::pair<const char*, int> numbers[] = {
-        {"GO", 14},
-        {"Show all", 44},
-        {"VK", 48},
-        {"Beginning", 17},
-        {"Inside", 18},
-        {"End", 19},
-        {"Add", 20},
-        {"Remove", 21},
-        {"Remove All", 22},
-        {"labelSearch", 13},
-        {"labelPosition", 16},
-        {"tab Search", 49},
-        {"tab Advanced", 15},
-        {"menu File", 0},
-        {"menu Settings", 6},
-        {"menu View", 8},
-        {"menu Help", 10},
-        {"item Open", 1},
-        {"item Save as", 2},
-        {"item Print", 3},
-        {"item Settings", 7},
-        {"item Font", 75},
-        {"item Virtual Keyboard", 9},
-        {"item Help", 11},
-        {"item About", 12},
-        {"item Page setup", 4},
-        {"item Exit", 5},
-        {"labelSetColumn", 61},
-        {"status", 33},
-        {"old search entry", 77},
-    };
     std::map<std::string, std::string> texts;
-    for (const auto& n : numbers)
-        texts[n.first] = language + std::to_string(n.second);
+    for (const std::vector<Relabelled>* table : {&commonTexts, &menuTexts.here()})
+        for (const Relabelled& r : *table)
+            texts[r.place] = r.number < 0 ? r.more : language + std::to_string(r.number) + r.more;
     return texts;
 }
 
@@ -187,6 +198,18 @@ struct Binding {
     wxObjectEventFunction handler;
 };
 
+// The result notebook's page-changed event: of wxNotebook, or on macOS of its
+// AUI notebook.
+const PerPlatform<wxEventType> pageChanged{wxEVT_NOTEBOOK_PAGE_CHANGED, wxEVT_NOTEBOOK_PAGE_CHANGED,
+                                           wxEVT_AUINOTEBOOK_PAGE_CHANGED};
+
+// The handler as the event table stores it, whatever the event class.
+template <class E>
+wxObjectEventFunction handlerOf(void (PelvarFrm::*method)(E&))
+{
+    return wxObjectEventFunction(wxEventFunction(static_cast<void (wxEvtHandler::*)(E&)>(method)));
+}
+
 TEST(MainWindowEventTable, BindsEachEventToItsHandler)
 {
     const Binding expected[] = {
@@ -207,7 +230,7 @@ TEST(MainWindowEventTable, BindsEachEventToItsHandler)
         {wxEVT_BUTTON, 1100, wxCommandEventHandler(PelvarFrm::OnSearch)},
         {wxEVT_BUTTON, 1022, wxCommandEventHandler(PelvarFrm::OnOpen)},
         {wxEVT_BUTTON, 1111, wxCommandEventHandler(PelvarFrm::OnKeyboard)},
-        {wxEVT_NOTEBOOK_PAGE_CHANGED, 1011, wxNotebookEventHandler(PelvarFrm::OnNBChange)},
+        {pageChanged.here(), 1011, handlerOf(&PelvarFrm::OnNBChange)},
         {wxEVT_BUTTON, 1333, wxCommandEventHandler(PelvarFrm::OnColumnLeft)},
         {wxEVT_BUTTON, 1334, wxCommandEventHandler(PelvarFrm::OnColumnRight)},
         {wxEVT_GRID_LABEL_LEFT_CLICK, wxID_ANY, wxGridEventHandler(PelvarFrm::OnColumnSelect)},

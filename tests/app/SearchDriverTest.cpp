@@ -149,19 +149,24 @@ INSTANTIATE_TEST_SUITE_P(Checks, CheckTest, ::testing::ValuesIn(checkCases),
 TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
 {
     seed("languages.txt", numberedLanguages());
-    const wxString finnish = wordList(L"sanat_\u00e4\u00e4kk\u00f6set.txt",
-                                      u8(L"\u00e4iti,mother\nis\u00e4,father\n\u00e4ly,mind\n"));
-    const wxString russian = wordList(L"\u0441\u043b\u043e\u0432\u0430.txt",
-                                      u8(L"\u043c\u0430\u0442\u044c,mother\n\u043e\u0442\u0435\u0446,father\n"));
+    const wxString finnishName = L"sanat_\u00e4\u00e4kk\u00f6set.txt";
+    const wxString russianName = L"\u0441\u043b\u043e\u0432\u0430.txt";
+    const wxString finnish =
+        windowsStyleList(finnishName, u8(L"\u00e4iti,mother\nis\u00e4,father\n\u00e4ly,mind\n"));
+    const wxString russian =
+        windowsStyleList(russianName, u8(L"\u043c\u0430\u0442\u044c,mother\n\u043e\u0442\u0435\u0446,father\n"));
+    const std::string fi = shown(finnishName);
+    const std::string ru = shown(russianName);
     listFiles({finnish, russian});
     start();
 
-    // One file: its name after the last folder separator.
+    // One file: its name after the last folder separator, "\\" on Windows
+    // and "/" elsewhere.
     tick({1});
     form(L"\u00e4", true, false, false);
     press(ID_BUTTON_SEARCH);
-    EXPECT_EQ(u8(L"^\u00e4 @ sanat_\u00e4\u00e4kk\u00f6set.txt (A)"), pageTitle(0));
-    EXPECT_EQ(u8(L"e74\"^\u00e4\", 2e76\tsanat_\u00e4\u00e4kk\u00f6set.txt"), status().utf8_string());
+    EXPECT_EQ(u8(L"^\u00e4 @ ") + fi + " (A)", pageTitle(0));
+    EXPECT_EQ(u8(L"e74\"^\u00e4\", 2e76\t") + fi, status().utf8_string());
     EXPECT_EQ((Rows{{u8(L"\u00e4iti"), "mother"}, {u8(L"\u00e4ly"), "mind"}}), pageCells(0));
 
     // Two files: interface text 53 in the title, both names in the status.
@@ -170,14 +175,13 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
     access().setColumn(1, "B");
     press(ID_TEXT_SEARCH);
     EXPECT_EQ("the @ e53 (B)", pageTitle(1));
-    EXPECT_EQ(u8(L"e74\"the\", 4e76\tsanat_\u00e4\u00e4kk\u00f6set.txt, \u0441\u043b\u043e\u0432\u0430.txt"),
-              status().utf8_string());
+    EXPECT_EQ("e74\"the\", 4e76\t" + fi + ", " + ru, status().utf8_string());
 
     // Show all: the whole file under its name.
     tick({2});
     press(ID_BUTTON_SHOW_ALL);
-    EXPECT_EQ(u8(L"e51\u0441\u043b\u043e\u0432\u0430.txte52"), pageTitle(2));
-    EXPECT_EQ(u8(L"e51 \u0441\u043b\u043e\u0432\u0430.txt e52, 2e76"), status().utf8_string());
+    EXPECT_EQ("e51" + ru + "e52", pageTitle(2));
+    EXPECT_EQ("e51 " + ru + " e52, 2e76", status().utf8_string());
     EXPECT_EQ((Rows{{u8(L"\u043c\u0430\u0442\u044c"), "mother"}, {u8(L"\u043e\u0442\u0435\u0446"), "father"}}),
               pageCells(2));
 
@@ -194,7 +198,7 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
         EXPECT_EQ(0, access().grid(i)->GetNumberRows());
         EXPECT_EQ(2, access().grid(i)->GetNumberCols());
     }
-    EXPECT_EQ(u8(L"e74\"zzz\", 0e76\tsanat_\u00e4\u00e4kk\u00f6set.txt"), status().utf8_string());
+    EXPECT_EQ("e74\"zzz\", 0e76\t" + fi, status().utf8_string());
 }
 
 // The old search's pages are numbered from 0 since start, whichever way they
@@ -202,7 +206,7 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
 TEST_F(SearchRoadTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
 {
     seed("languages.txt", numberedLanguages());
-    listFiles({wordList("words.txt", "ab\ncd\n")});
+    listFiles({windowsStyleList("words.txt", "ab\ncd\n")});
     start();
     tick({1});
     form("", true, false, false);
@@ -216,12 +220,12 @@ TEST_F(SearchRoadTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
     tick({0, 1});
     press(ID_BUTTON_SEARCH);
     EXPECT_EQ("^ @ e53 (A)", pageTitle(2));
-    EXPECT_EQ("e74\"^\", 4e76\tOldSearch (1), words.txt", status().utf8_string());
+    EXPECT_EQ("e74\"^\", 4e76\tOldSearch (1), " + shown("words.txt"), status().utf8_string());
 
     tick({1, 0});
     press(ID_BUTTON_SHOW_ALL);
     EXPECT_EQ("e51OldSearch(2)e52", pageTitle(3));
-    EXPECT_EQ("e51words.txte52", pageTitle(4));
+    EXPECT_EQ("e51" + shown("words.txt") + "e52", pageTitle(4));
     EXPECT_EQ(3, access().searchNumber()) << "the show-all page of words.txt leaves the number";
 }
 
@@ -244,7 +248,8 @@ TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
     tick({0});
     form("", false, false, false);
     wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(40)));
-    EXPECT_EQ(".a,b,\nc,d,e\n", dataBytes("settings_oldsearch"));
+    const std::string eol = Expected::eol();
+    EXPECT_EQ(".a,b," + eol + "c,d,e" + eol, dataBytes("settings_oldsearch"));
 
     // An edit is the grid's own value; a cell holding a comma becomes two
     // cells when read back, and widens the table.
@@ -252,7 +257,7 @@ TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
     EXPECT_EQ(u8(L"\u00e4,\u044f"), pageCells(0)[1][0]);
     EXPECT_EQ("c", access().page(0)->getMatchRow(1, 0).utf8_string()) << "the page's own rows stay as found";
     press(ID_BUTTON_SHOW_ALL);
-    EXPECT_EQ(u8(L".a,b,\n\u00e4,\u044f,d,e\n"), dataBytes("settings_oldsearch"));
+    EXPECT_EQ(".a,b," + eol + u8(L"\u00e4,\u044f,d,e") + eol, dataBytes("settings_oldsearch"));
     EXPECT_EQ((Rows{{"a", "b", "", ""}, {u8(L"\u00e4"), u8(L"\u044f"), "d", "e"}}), pageCells(2));
 
     // A selected page without rows gives an empty file.
@@ -287,17 +292,21 @@ TEST_F(SearchRoadTest, APageKeepsTheOrderItWasMadeIn)
     tick({0});
     form("", true, false, false);
     press(ID_BUTTON_SEARCH);
-    EXPECT_EQ(".ab,1\nbb,2\n", dataBytes("settings_oldsearch"));
+    EXPECT_EQ(".ab,1" + Expected::eol() + "bb,2" + Expected::eol(), dataBytes("settings_oldsearch"));
 }
 
 // ---- Pages, grids and the page tables ---------------------------------------
+
+// Where a result grid stands on its page, and its window name.
+const PerPlatform<wxRect> gridRect = asWindowsOrMacos(wxRect(0, 25, 605, 535), wxRect(0, 20, 605, 525));
+const PerPlatform<wxString> gridName = asWindowsOrMacos<wxString>("panel", "grid");
 
 TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
 {
     seed("languages.txt", numberedLanguages());
     std::vector<wxString> files;
     for (const char* name : {"one.txt", "two.txt", "three.txt", "four.txt", "five.txt"})
-        files.push_back(wordList(name, std::string(name) + ",x\n"));
+        files.push_back(windowsStyleList(name, std::string(name) + ",x\n"));
     listFiles(files);
     start();
     tick({1});
@@ -312,8 +321,10 @@ TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
     ASSERT_EQ(4u, notebook()->GetPageCount());
     EXPECT_EQ(4, access().searchIndex());
     EXPECT_EQ(static_cast<size_t>(PelvarFrm::maxResultPages), access().tableSize());
-    const std::vector<std::string> statuses = {"e74\"one\", 1e76\tone.txt", "e74\"o\", 2e76\tone.txt, two.txt",
-                                               "e51 two.txt e52, 1e76", "e51 five.txt e52, 1e76"};
+    const std::vector<std::string> statuses = {"e74\"one\", 1e76\t" + shown("one.txt"),
+                                               "e74\"o\", 2e76\t" + shown("one.txt") + ", " + shown("two.txt"),
+                                               "e51 " + shown("two.txt") + " e52, 1e76",
+                                               "e51 " + shown("five.txt") + " e52, 1e76"};
     const std::vector<Rows> rows = {{{"one.txt", "x"}}, {{"one.txt", "x"}, {"two.txt", "x"}}, {{"two.txt", "x"}},
                                     {{"five.txt", "x"}}};
     for (int i = 0; i < 4; ++i) {
@@ -335,7 +346,8 @@ TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
         EXPECT_FALSE(grid->CanDragRowSize(0));
         EXPECT_FALSE(grid->CanDragGridSize());
         EXPECT_TRUE(grid->IsEditable());
-        EXPECT_EQ(wxRect(0, 25, 605, 535), grid->GetRect());
+        EXPECT_EQ(gridRect.here(), grid->GetRect());
+        EXPECT_EQ(gridName.here(), grid->GetName());
         EXPECT_EQ(2 * grid->GetDefaultColSize(), grid->GetColSize(0));
         EXPECT_EQ(grid->GetDefaultColSize(), grid->GetColSize(1));
         EXPECT_EQ("A", grid->GetColLabelValue(0));
@@ -349,22 +361,30 @@ TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
         EXPECT_EQ(wxRect(588, 2, 17, 17), close->GetRect());
         EXPECT_EQ(wxSize(16, 16), close->GetBitmapLabel().GetSize());
     }
+    // macOS sets a bold font on the result notebook once it holds a grid.
+    const wxFont bookFont = notebook()->GetFont();
+    EXPECT_EQ(builtFor == Column::macos, bookFont.GetWeight() == wxFONTWEIGHT_BOLD);
+    if (builtFor == Column::macos) {
+        EXPECT_EQ(10, bookFont.GetPointSize());
+        EXPECT_EQ(wxFONTFAMILY_SWISS, bookFont.GetFamily());
+    }
     // Show all made the page of entry 2 first; the last page made is the
     // selected one, and its status text shows.
     EXPECT_EQ(3, notebook()->GetSelection());
     EXPECT_EQ(statuses[3], status().utf8_string());
 }
 
-// Every ticked file takes part, however many there are, and the page tables
-// make room for pages past their size. A thousand real pages would take most
-// of a minute to build here, so the tables are made small first: room is
-// made the same way whatever their size.
+// Every ticked file takes part, however many there are: past the 100 paths
+// the path array starts with and the 20 of the design, and in show-all the
+// page tables make room for pages past their size. A thousand real pages
+// would take most of a minute to build here, so the tables are made small
+// first: room is made the same way whatever their size.
 TEST_F(SearchRoadTest, EveryTickedFileTakesPartAndTheTablesGrow)
 {
     std::vector<wxString> files;
     std::vector<unsigned> all;
     Rows expected;
-    for (int k = 0; k < 25; ++k) {
+    for (int k = 0; k < 105; ++k) {
         const std::string word = "w" + std::to_string(k);
         files.push_back(wordList(word + ".txt", word + "\n"));
         all.push_back(static_cast<unsigned>(k + 1));
@@ -376,8 +396,12 @@ TEST_F(SearchRoadTest, EveryTickedFileTakesPartAndTheTablesGrow)
     tick(all);
     form("w", true, false, false);
     press(ID_BUTTON_SEARCH);
-    EXPECT_EQ(expected, pageCells(0));
+    EXPECT_EQ(expected, pageCells(0)) << "every one of the 105 files, in list order";
+    EXPECT_TRUE(status().EndsWith(wxString::FromUTF8(", " + shownName(files[103]) + ", " + shownName(files[104]))))
+        << status();
 
+    const std::vector<unsigned> some(all.begin(), all.begin() + 25);
+    tick(some);
     press(ID_BUTTON_SHOW_ALL);
     ASSERT_EQ(26u, notebook()->GetPageCount());
     EXPECT_EQ(26, access().searchIndex());
@@ -386,7 +410,7 @@ TEST_F(SearchRoadTest, EveryTickedFileTakesPartAndTheTablesGrow)
         EXPECT_EQ(notebook()->GetPage(static_cast<size_t>(i)), access().page(i));
         EXPECT_EQ(access().page(i), access().grid(i)->GetParent());
         EXPECT_EQ((Rows{expected[static_cast<size_t>(i - 1)]}), pageCells(i));
-        EXPECT_EQ(text(51) + expected[static_cast<size_t>(i - 1)][0] + ".txt" + text(52), pageTitle(i));
+        EXPECT_EQ(text(51) + shownName(files[static_cast<size_t>(i - 1)]) + text(52), pageTitle(i));
     }
     EXPECT_EQ(access().statusText(25), status());
 }

@@ -7,11 +7,12 @@
 #include "FrameTestAccess.h"
 #include "GuiTest.h"
 #include "MyTextCtrl.h"
-#include "Platform.h"
+#include "PlatformColumns.h"
 
 #include <string>
 #include <vector>
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -31,17 +32,39 @@ protected:
         return path;
     }
 
+    // A word list in a folder named in the Windows way, inside the test
+    // folder: on this system a backslash is an ordinary character of a file
+    // name, so only the windows build cuts the display name there.
+    wxString windowsStyleList(const wxString& name, const std::string& text)
+    {
+        return wordList(windowsFolder + name, text);
+    }
+    // The display name of that list on this platform, as UTF-8.
+    static std::string shown(const wxString& name)
+    {
+        const PerPlatform<wxString> cut{windowsFolder + name, name, windowsFolder + name};
+        return cut.here().utf8_string();
+    }
+    // The display name of a path: after its last separator, "\\" on Windows
+    // and "/" elsewhere.
+    static std::string shownName(const wxString& path)
+    {
+        return Expected::afterSeparator(path).utf8_string();
+    }
+    static constexpr const char* windowsFolder = "C:\\lists\\";
+
     // The list file before the window is built: the old search, then paths.
     void listFiles(const std::vector<wxString>& paths)
     {
-        std::string text = Platform::dataFile("settings_oldsearch").utf8_string() + Platform::lineEnd();
+        std::string text = Expected::oldSearchLine();
         for (const wxString& path : paths)
-            text += path.utf8_string() + Platform::lineEnd();
+            text += path.utf8_string() + Expected::eol();
         seed("settings_openfiles", text);
     }
 
     wxCheckListBox* list() { return find<wxCheckListBox>(ID_MAIN_LIST); }
-    ResultNotebook* notebook() { return find<ResultNotebook>(ID_WXNOTEBOOK1); }
+    // The result notebook: a wxNotebook, or on macOS a wxAuiNotebook.
+    wxBookCtrlBase* notebook() { return find<wxBookCtrlBase>(ID_WXNOTEBOOK1); }
     FrameTestAccess access() { return FrameTestAccess(frame); }
     wxString status() { return frame->GetStatusBar()->GetStatusText(0); }
 

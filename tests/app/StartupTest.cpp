@@ -5,11 +5,15 @@
 #include "GuiTest.h"
 #include "LogCapture.h"
 #include "MainWindowTestUtil.h"
+#include "PlatformColumns.h"
 #include "MyTextCtrl.h"
 #include "Search.h"
 #include "Collation.h"
 #include "StringTable.h"
+#include "main.h"
 
+#include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -20,6 +24,7 @@
 #include <wx/notebook.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -32,13 +37,14 @@ TEST_F(StartupTest, FirstRunWelcomesAfterShowingTheWindowAndCreatesTheListFiles)
     const FirstRunMessage seen = startFirstRun();
     ASSERT_TRUE(seen.shown);
     EXPECT_TRUE(seen.frameShown) << "the window must be on screen before the message";
+    EXPECT_FALSE(seen.parentFrameSet) << "parentFrame is set only once the constructor has returned";
     EXPECT_EQ(frame->getUIItem(79), seen.message);
     EXPECT_EQ(frame->getUIItem(80), seen.caption);
     EXPECT_FALSE(seen.message.StartsWith("ERROR"));
 
     EXPECT_EQ("", dataBytes("settings_oldsearch"));
     EXPECT_TRUE(fileExists(dataPath("settings_oldsearch")));
-    EXPECT_EQ("data/settings_oldsearch\n", dataBytes("settings_openfiles"));
+    EXPECT_EQ(Expected::oldSearchLine(), dataBytes("settings_openfiles"));
     auto* list = find<wxCheckListBox>(ID_MAIN_LIST);
     ASSERT_EQ(1u, list->GetCount());
     EXPECT_EQ(frame->getUIItem(77), list->GetString(0));
@@ -47,8 +53,23 @@ TEST_F(StartupTest, FirstRunWelcomesAfterShowingTheWindowAndCreatesTheListFiles)
     // A second start finds the list file: no message (any dialog would
     // fail the test), and the list is as before.
     restart();
-    EXPECT_EQ("data/settings_oldsearch\n", dataBytes("settings_openfiles"));
+    EXPECT_EQ(Expected::oldSearchLine(), dataBytes("settings_openfiles"));
     EXPECT_EQ(1u, find<wxCheckListBox>(ID_MAIN_LIST)->GetCount());
+}
+
+// What the program's start-up leaves: a window without parent, of the fixed
+// style (no resize border), the top window, parentFrame, and on screen,
+// though only a first run shows it from inside the constructor.
+TEST_F(StartupTest, OpensTheWindowAsTheProgramDoes)
+{
+    start();
+    EXPECT_EQ(nullptr, frame->GetParent());
+    EXPECT_EQ(wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxFULL_REPAINT_ON_RESIZE,
+              frame->GetWindowStyleFlag());
+    EXPECT_EQ(frame, parentFrame);
+    EXPECT_EQ(frame, wxTheApp->GetTopWindow());
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ("frame", frame->GetName());
 }
 
 TEST_F(StartupTest, FirstRunSpeaksTheStoredLanguage)
@@ -75,19 +96,23 @@ TEST_F(StartupTest, AnEmptyListFileIsNoFirstRunAndGetsTheOldSearchLine)
 {
     seed("settings_openfiles", "");
     start();
-    EXPECT_EQ("data/settings_oldsearch\n", dataBytes("settings_openfiles"));
+    EXPECT_EQ(Expected::oldSearchLine(), dataBytes("settings_openfiles"));
 }
 
+// The old-search line goes in first with the platform's line end; the labels
+// are cut at the platform's separator.
 TEST_F(StartupTest, AListFileWithoutTheOldSearchGetsItFirst)
 {
-    seed("settings_openfiles", "/w/a.txt\n/w/b.txt");
+    seed("settings_openfiles", "/w/a.txt\nC:\\w\\b.txt");
     start();
-    EXPECT_EQ("data/settings_oldsearch\n/w/a.txt\n/w/b.txt", dataBytes("settings_openfiles"));
+    EXPECT_EQ(Expected::oldSearchLine() + "/w/a.txt\nC:\\w\\b.txt", dataBytes("settings_openfiles"));
     auto* list = find<wxCheckListBox>(ID_MAIN_LIST);
     ASSERT_EQ(3u, list->GetCount());
     EXPECT_EQ(frame->getUIItem(77), list->GetString(0));
-    EXPECT_EQ("a.txt", list->GetString(1));
-    EXPECT_EQ("b.txt", list->GetString(2));
+    const PerPlatform<std::vector<std::string>> labels{
+        {"a.txt", "C:\\w\\b.txt"}, {"/w/a.txt", "b.txt"}, {"a.txt", "C:\\w\\b.txt"}};
+    EXPECT_EQ(labels.here()[0], list->GetString(1));
+    EXPECT_EQ(labels.here()[1], list->GetString(2));
     for (unsigned i = 0; i < list->GetCount(); ++i)
         EXPECT_FALSE(list->IsChecked(i));
 }
@@ -198,16 +223,16 @@ TEST_F(StartupTest, StartsWithTheFormReset)
     auto* target = find<wxTextCtrl>(ID_TARGET_COLUMN);
     EXPECT_EQ("A", target->GetValue());
     EXPECT_FALSE(target->IsEditable());
-    EXPECT_EQ(0u, find<wxNotebook>(ID_WXNOTEBOOK1)->GetPageCount()) << "no result page";
+    EXPECT_EQ(0u, find<wxBookCtrlBase>(ID_WXNOTEBOOK1)->GetPageCount()) << "no result page";
     EXPECT_EQ("Ulmik Kestrom", frame->GetTitle());
-    EXPECT_EQ(wxSize(950, 735), frame->GetSize());
+    EXPECT_EQ(asWindowsOrMacos(wxSize(950, 735), wxSize(950, 705)).here(), frame->GetSize());
     EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
     EXPECT_TRUE(frame->GetIcon().IsOk());
 }
 
 // Tab moves the focus in creation order; in the main panel that is the
 // result notebook, the search field, VK, GO, the options notebook, the file
-// list, Add, Remove and Remove All.
+// list, Add, Remove and Remove All. On macOS GO comes before VK.
 TEST_F(StartupTest, MainPanelControlsStandInTabOrder)
 {
     start();
@@ -215,28 +240,57 @@ TEST_F(StartupTest, MainPanelControlsStandInTabOrder)
     for (wxWindow* child : find<wxWindow>(ID_WXPANEL1)->GetChildren())
         if (child->AcceptsFocusFromKeyboard() || child->GetId() == ID_WXNOTEBOOK1)
             ids.push_back(child->GetId());
-    EXPECT_EQ((std::vector<int>{1011, 1015, 1111, 1014, 1017, 1027, 1022, 1021, 1020}), ids);
+    const auto order = asWindowsOrMacos(std::vector<int>{1011, 1015, 1111, 1014, 1017, 1027, 1022, 1021, 1020},
+                                        std::vector<int>{1011, 1015, 1014, 1111, 1017, 1027, 1022, 1021, 1020});
+    EXPECT_EQ(order.here(), ids);
 }
+
+// One menu: its title and, for every item in order, its id (wxID_SEPARATOR
+// for a separator) and its shortcut ("" for none), as the menus are made and
+// relabelled in English.
+struct MenuColumn {
+    const char* title;
+    std::vector<std::pair<int, const char*>> items;
+};
+
+const PerPlatform<std::vector<MenuColumn>> menuColumns = asWindowsOrMacos<std::vector<MenuColumn>>(
+    {
+        {"File", {{1043, ""}, {1045, ""}, {wxID_SEPARATOR, ""}, {1049, ""}, {1050, ""}, {wxID_SEPARATOR, ""},
+                  {1072, ""}}},
+        {"Settings", {{1042, ""}, {1200, ""}}},
+        {"View", {{1054, ""}}},
+        {"Help", {{1039, ""}, {wxID_SEPARATOR, ""}, {1040, ""}}},
+    },
+    // About and Preferences belong to the application menu; no Exit, no
+    // Settings menu; Help > Help answers Ctrl+? from creation and
+    // relabelling adds four shortcuts.
+    {
+        {"File", {{1043, "Ctrl+O"}, {1045, "Ctrl+S"}, {1042, ""}, {1200, ""}, {wxID_SEPARATOR, ""},
+                  {1049, "Ctrl+P"}, {1050, ""}}},
+        {"View", {{1054, "Ctrl+K"}}},
+        {"Help", {{1039, "Ctrl+?"}, {1040, ""}}},
+    });
 
 TEST_F(StartupTest, MenusHoldTheirItemsInOrder)
 {
     start();
     wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(4u, bar->GetMenuCount());
-    const std::vector<std::vector<int>> expected = {
-        {1043, 1045, wxID_SEPARATOR, 1049, 1050, wxID_SEPARATOR, 1072},
-        {1042, 1200},
-        {1054},
-        {1039, wxID_SEPARATOR, 1040},
-    };
+    const std::vector<MenuColumn>& expected = menuColumns.here();
+    ASSERT_EQ(expected.size(), bar->GetMenuCount());
     for (size_t m = 0; m < expected.size(); ++m) {
-        std::vector<int> ids;
+        SCOPED_TRACE(expected[m].title);
+        EXPECT_EQ(expected[m].title, bar->GetMenuLabelText(m));
+        std::vector<std::pair<int, std::string>> items;
         for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
-            ids.push_back(item->IsSeparator() ? wxID_SEPARATOR : item->GetId());
-            EXPECT_EQ(wxITEM_NORMAL, item->IsSeparator() ? wxITEM_NORMAL : item->GetKind());
-            EXPECT_FALSE(item->GetAccel()) << "no shortcuts on this platform: " << item->GetId();
+            EXPECT_EQ(item->IsSeparator() ? wxITEM_SEPARATOR : wxITEM_NORMAL, item->GetKind());
+            const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+            items.emplace_back(item->IsSeparator() ? wxID_SEPARATOR : item->GetId(),
+                               accel ? accel->ToRawString().utf8_string() : "");
         }
-        EXPECT_EQ(expected[m], ids) << "menu " << m;
+        std::vector<std::pair<int, std::string>> wanted;
+        for (const auto& item : expected[m].items)
+            wanted.emplace_back(item.first, item.second);
+        EXPECT_EQ(wanted, items);
     }
 }
 
@@ -323,7 +377,7 @@ TEST_F(StartupTest, CreatesMissingSettingsFilesButNotTheFontFile)
 {
     start();
     EXPECT_EQ("", dataBytes("settings_regex"));
-    EXPECT_EQ("1\n", dataBytes("settings_filenum"));
+    EXPECT_EQ("1" + Expected::eol(), dataBytes("settings_filenum"));
     EXPECT_FALSE(fileExists(dataPath("settings_font")));
     EXPECT_FALSE(fileExists(dataPath("settings_openpath")));
 }

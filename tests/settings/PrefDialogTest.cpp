@@ -4,12 +4,15 @@
 #include "LogCapture.h"
 #include "MainWindowTestUtil.h"
 #include "Search.h"
+#include "PlatformColumns.h"
 #include "SettingsFixture.h"
 
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
 namespace {
+
+using Expected::lines;
 
 class PrefDialogTest : public SettingsFixture {
 protected:
@@ -37,6 +40,8 @@ struct InitialCase {
     bool prefFile;    // false: no data/settings_pref at all
     std::string pref; // COLL and IGN stand for existing files' full paths
     bool collation, begin, end, caseSensitive;
+    // The file fields: the file's name after the platform's separator, where
+    // COLL and IGN stand for those files' full paths.
     const char* collationField;
     const char* ignoredField;
 };
@@ -44,10 +49,9 @@ struct InitialCase {
 const InitialCase initialCases[] = {
     {"MissingFile", false, "", false, true, false, false, "", ""},
     {"Short", true, "TRUE\n", true, true, false, false, "", ""},
-    {"Full", true, "TRUE\nCOLL\nENG\nFALSE\nTRUE\nIGN\n", true, false, true, true, "alphabet.txt", "ignored.txt"},
-    {"CrLfLines", true, "TRUE\r\nCOLL\r\nENG\r\nFALSE\r\nTRUE\r\nIGN", true, false, true, true, "alphabet.txt",
-     "ignored.txt"},
-    {"LowerCaseTrue", true, "true\nCOLL\nENG\nTRUE\ntrue\n", false, true, false, false, "alphabet.txt", ""},
+    {"Full", true, "TRUE\nCOLL\nENG\nFALSE\nTRUE\nIGN\n", true, false, true, true, "COLL", "IGN"},
+    {"CrLfLines", true, "TRUE\r\nCOLL\r\nENG\r\nFALSE\r\nTRUE\r\nIGN", true, false, true, true, "COLL", "IGN"},
+    {"LowerCaseTrue", true, "true\nCOLL\nENG\nTRUE\ntrue\n", false, true, false, false, "COLL", ""},
     {"TrueWithBlank", true, "TRUE \n\nENG\nfalse\nTRUE \n", false, true, false, false, "", ""},
     {"FilesGone", true, "TRUE\nGONE\nENG\n\n\nGONE\n", true, true, false, false, "", ""},
     {"NameWithoutFolder", true, "FALSE\nalphabet.txt\n", false, true, false, false, "alphabet.txt", ""},
@@ -82,8 +86,13 @@ TEST_P(PrefInitialTest, ControlsFollowTheSettingsLines)
     EXPECT_EQ(c.begin, checkBegin()->GetValue());
     EXPECT_EQ(c.end, checkEnd()->GetValue());
     EXPECT_EQ(c.caseSensitive, checkCase()->GetValue());
-    EXPECT_EQ(c.collationField, collationField()->GetValue().utf8_string());
-    EXPECT_EQ(c.ignoredField, ignoredField()->GetValue().utf8_string());
+    const auto field = [this](std::string shown) {
+        replaceAll(shown, "COLL", dataPath("alphabet.txt").utf8_string());
+        replaceAll(shown, "IGN", dataPath("ignored.txt").utf8_string());
+        return Expected::afterSeparator(shown);
+    };
+    EXPECT_EQ(field(c.collationField), collationField()->GetValue().utf8_string());
+    EXPECT_EQ(field(c.ignoredField), ignoredField()->GetValue().utf8_string());
     for (wxWindow* control : collationControls())
         EXPECT_EQ(c.collation, control->IsEnabled()) << control->GetClassInfo()->GetClassName();
     for (int id : {ID_PREF_CHECK_COLLATION, ID_PREF_RADIO_LANGUAGE, ID_PREF_BUTTON_ADD_REGEX, ID_PREF_BUTTON_VK,
@@ -261,7 +270,7 @@ TEST_F(PrefDialogTest, OkOnAFirstRunStoresTheDefaultsAndFoldsCase)
     openPreferences();
     pressPref(ID_PREF_BUTTON_OK);
 
-    EXPECT_EQ("FALSE\n\nENG\nTRUE\nFALSE\n\n", dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"FALSE", "", "ENG", "TRUE", "FALSE", ""}), dataBytes("settings_pref"));
     EXPECT_FALSE(preferences->IsShown());
     EXPECT_FALSE(Search::getCollation());
     EXPECT_FALSE(PelvarCollation::isReversedCollationOn());
@@ -288,7 +297,7 @@ TEST_F(PrefDialogTest, OkSetsTheSwitchesAndLoadsTheIgnoredCharacters)
 
     EXPECT_FALSE(Search::getCollation());
     EXPECT_TRUE(PelvarCollation::isReversedCollationOn());
-    EXPECT_EQ("FALSE\n/lists/alphabet.txt\nENG\nFALSE\nTRUE\n" + ignored + "\n", dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"FALSE", "/lists/alphabet.txt", "ENG", "FALSE", "TRUE", ignored}), dataBytes("settings_pref"));
     EXPECT_EQ(std::vector<std::string>({"b", "c"}), ordered({"c", "b"})) << "the file was read again";
     EXPECT_EQ(std::vector<std::string>({"C", "c"}), ordered({"c", "C"})) << "case-sensitive after OK";
 
@@ -299,7 +308,7 @@ TEST_F(PrefDialogTest, OkSetsTheSwitchesAndLoadsTheIgnoredCharacters)
     pressPref(ID_PREF_BUTTON_OK);
     EXPECT_TRUE(Search::getCollation());
     EXPECT_EQ(std::vector<std::string>({"b", "c"}), ordered({"c", "b"}));
-    EXPECT_EQ("TRUE\n/lists/alphabet.txt\nENG\nFALSE\nTRUE\n" + ignored + "\n", dataBytes("settings_pref"))
+    EXPECT_EQ(lines({"TRUE", "/lists/alphabet.txt", "ENG", "FALSE", "TRUE", ignored}), dataBytes("settings_pref"))
         << "line 6 is stored all the same";
 }
 
@@ -314,7 +323,7 @@ TEST_F(PrefDialogTest, OkWritesSixLinesWhateverTheFileHeld)
     EXPECT_EQ("", preferences->getPrefItem(9));
     EXPECT_EQ("", preferences->getPrefItem(0));
     pressPref(ID_PREF_BUTTON_OK);
-    EXPECT_EQ("FALSE\n\nENG\nTRUE\nTRUE\n\n", dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"FALSE", "", "ENG", "TRUE", "TRUE", ""}), dataBytes("settings_pref"));
     EXPECT_EQ("", preferences->getPrefItem(7));
 }
 
@@ -326,7 +335,7 @@ TEST_F(PrefDialogTest, OkReplacesAnUnreadableSettingsFile)
     openPreferences();
     EXPECT_FALSE(checkCollation()->GetValue());
     pressPref(ID_PREF_BUTTON_OK);
-    EXPECT_EQ("FALSE\n\nENG\nTRUE\nFALSE\n\n", dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"FALSE", "", "ENG", "TRUE", "FALSE", ""}), dataBytes("settings_pref"));
 }
 
 // Only OK brings the dialog's expressions into the main window's list.
@@ -364,7 +373,7 @@ TEST_F(PrefDialogTest, OkWithAnotherLanguageRelabelsBothWindows)
     languageBox()->SetSelection(1);
     pressPref(ID_PREF_BUTTON_OK);
     EXPECT_EQ(2, frame->getCurrentUILanguage());
-    EXPECT_EQ("FALSE\n\nFI\nTRUE\nFALSE\n\n", dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"FALSE", "", "FI", "TRUE", "FALSE", ""}), dataBytes("settings_pref"));
     EXPECT_EQ("f14", find<wxWindow>(ID_BUTTON_SEARCH)->GetLabel());
     EXPECT_EQ("f33", frame->GetStatusBar()->GetStatusText(0));
 
@@ -401,6 +410,7 @@ TEST_F(PrefDialogTest, ChosenCollationFileIsInForceAtOnceAndStoredByTheNextOk)
         EXPECT_FALSE(dlg->HasFlag(wxFD_SAVE));
     };
     wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_SELECT), ExpectFileDialog(chosen, wxID_OK, inspect));
+    // A chosen file shows under the name the chooser gives it.
     EXPECT_EQ("alphabet.txt", collationField()->GetValue());
     EXPECT_EQ(chosen, frame->getCollPath());
 
@@ -410,7 +420,7 @@ TEST_F(PrefDialogTest, ChosenCollationFileIsInForceAtOnceAndStoredByTheNextOk)
 
     openPreferences();
     pressPref(ID_PREF_BUTTON_OK);
-    EXPECT_EQ("TRUE\n" + chosen.utf8_string() + "\nENG\nTRUE\nFALSE\n\n", dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"TRUE", chosen.utf8_string(), "ENG", "TRUE", "FALSE", ""}), dataBytes("settings_pref"));
 }
 
 TEST_F(PrefDialogTest, ChosenIgnoredCharactersFileWaitsForOkToBeLoaded)
@@ -437,7 +447,7 @@ TEST_F(PrefDialogTest, CancelledChooserChangesNothing)
     openPreferences();
     wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_SELECT), ExpectFileDialog::Cancel());
     wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_IGNORE), ExpectFileDialog::Cancel());
-    EXPECT_EQ("alphabet.txt", collationField()->GetValue());
+    EXPECT_EQ(Expected::afterSeparator(stored), collationField()->GetValue().utf8_string());
     EXPECT_EQ("", ignoredField()->GetValue());
     EXPECT_EQ(stored, frame->getCollPath().utf8_string());
     EXPECT_EQ("", frame->getIgnorePath());

@@ -95,17 +95,18 @@ TEST_F(ScenarioTest, OwnAlphabetFromTheEndAcrossTwoWordLists)
     frame->Raise();
 
     // Settings... from the keyboard: F10 opens the menu bar, Right goes on to
-    // the Settings menu, Down and Enter choose its first item. Each step
-    // waits for the menu to open.
+    // the Settings menu, Down and Enter choose its first item. On macOS
+    // Preferences... is the File menu's third item. Each step waits for the
+    // menu to open.
+    const PerPlatform<std::vector<int>> toSettings = asWindowsOrMacos<std::vector<int>>(
+        {WXK_F10, WXK_RIGHT, WXK_DOWN, WXK_RETURN}, {WXK_F10, WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_RETURN});
     auto* field = find<MyTextCtrl>(ID_TEXT_SEARCH);
     clickOn(field, [&] { return field->HasFocus(); });
-    sim.Char(WXK_F10);
-    pumpFor(300);
-    sim.Char(WXK_RIGHT);
-    pumpFor(300);
-    sim.Char(WXK_DOWN);
-    pumpFor(300);
-    sim.Char(WXK_RETURN);
+    for (int key : toSettings.here()) {
+        sim.Char(key);
+        if (key != WXK_RETURN)
+            pumpFor(300);
+    }
     ASSERT_TRUE(dispatchUntil([] { return preferences && preferences->IsShown(); })) << "no settings dialog";
 
     // Sort by my own alphabet, from the end of the words.
@@ -154,7 +155,8 @@ TEST_F(ScenarioTest, OwnAlphabetFromTheEndAcrossTwoWordLists)
 
     // The next start: the same settings in force, and in the dialog.
     const std::string stored = dataBytes("settings_pref");
-    EXPECT_EQ("TRUE\n" + alphabet.utf8_string() + "\nENG\nFALSE\nFALSE\n" + ignored.utf8_string() + "\n", stored);
+    EXPECT_EQ(Expected::lines({"TRUE", alphabet.utf8_string(), "ENG", "FALSE", "FALSE", ignored.utf8_string()}),
+              stored);
     restart();
     EXPECT_TRUE(Search::getCollation());
     EXPECT_TRUE(PelvarCollation::isReversedCollationOn());

@@ -2,11 +2,14 @@
 // data/settings_regex behind them: cleaned when the dialog is built,
 // rewritten by Add, Remove and Remove all.
 #include "LogCapture.h"
+#include "PlatformColumns.h"
 #include "SettingsFixture.h"
 
 #include <wx/listbox.h>
 
 namespace {
+
+using Expected::lines;
 
 using Entries = std::vector<std::string>;
 
@@ -57,13 +60,13 @@ TEST_F(StoredExpressionsTest, AddStoresTheTextAsTyped)
 {
     openWith("a");
     add("  x y  ");
-    EXPECT_EQ("a\n  x y  \n", file());
+    EXPECT_EQ(lines({"a", "  x y  "}), file());
     add("a");
-    EXPECT_EQ("a\n  x y  \na\n", file());
+    EXPECT_EQ(lines({"a", "  x y  ", "a"}), file());
     EXPECT_EQ(Entries({"a", "  x y  ", "a"}), regexEntries());
     EXPECT_EQ("a", preferences->getRegExpField()->GetValue()) << "the field keeps its text";
     add(wxString::FromUTF8("[äö]"));
-    EXPECT_EQ(u8(L"a\n  x y  \na\n[\u00e4\u00f6]\n"), file());
+    EXPECT_EQ(lines({"a", "  x y  ", "a", u8(L"[\u00e4\u00f6]")}), file());
 }
 
 // Check marks are lost when the list is rebuilt after Add.
@@ -132,7 +135,7 @@ TEST_F(StoredExpressionsTest, FileDeletedWhileTheDialogExists)
     ASSERT_TRUE(wxRemoveFile(dataPath("settings_regex")));
     add("c");
     EXPECT_TRUE(LogCapture::instance().hasError({"settings_regex"})) << LogCapture::instance().dump();
-    EXPECT_EQ("c\n", file());
+    EXPECT_EQ(lines({"c"}), file());
     EXPECT_EQ(Entries({"c"}), regexEntries());
 
     ASSERT_TRUE(wxRemoveFile(dataPath("settings_regex")));

@@ -3,6 +3,7 @@
 #include "Collation.h"
 #include "GuiTest.h"
 #include "LogCapture.h"
+#include "PlatformColumns.h"
 #include "Search.h"
 #include "main.h"
 
@@ -11,9 +12,6 @@
 #include <wx/toplevel.h>
 
 namespace {
-
-constexpr long frameStyle =
-    wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxFULL_REPAINT_ON_RESIZE;
 
 bool isTopLevel(const wxWindow* win)
 {
@@ -38,6 +36,7 @@ protected:
         for (const wxWindow* w : wxTopLevelWindows)
             if (dynamic_cast<const PelvarFrm*>(w) && w->IsShown())
                 seen_->frameShown = true;
+        seen_->parentFrameSet = parentFrame != nullptr;
         return wxID_OK;
     }
     wxString GetDefaultDescription() const override { return "the first-run message"; }
@@ -61,7 +60,7 @@ void FrameFixture::TearDown()
 
 wxString FrameFixture::dataPath(const wxString& name) const
 {
-    return dir.file(Platform::dataFile(name));
+    return dir.file(wxString::FromUTF8(Expected::dataFile(name.utf8_string())));
 }
 
 void FrameFixture::seed(const wxString& name, const std::string& bytes)
@@ -81,10 +80,7 @@ std::string FrameFixture::dataBytes(const wxString& name) const
 
 PelvarFrm* FrameFixture::construct()
 {
-    frame = new PelvarFrm(nullptr, "Ulmik Kestrom", wxDefaultPosition, wxDefaultSize, frameStyle);
-    parentFrame = frame;
-    wxTheApp->SetTopWindow(frame);
-    frame->Show(true);
+    frame = openMainWindow(*wxTheApp);
     pumpFor(50);
     return frame;
 }
@@ -92,7 +88,7 @@ PelvarFrm* FrameFixture::construct()
 PelvarFrm* FrameFixture::start()
 {
     if (!fileExists(dataPath("settings_openfiles")))
-        seed("settings_openfiles", Platform::dataFile("settings_oldsearch").utf8_string() + Platform::lineEnd());
+        seed("settings_openfiles", Expected::oldSearchLine());
     return construct();
 }
 

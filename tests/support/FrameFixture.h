@@ -10,8 +10,10 @@
 //      run is not a first run, and any dialog then fails the test. Use
 //      startFirstRun() to build it as on a first run: the welcome message is
 //      answered with OK and described by the returned FirstRunMessage.
-//   3. The frame is then shown, is the application's top window and is
-//      parentFrame, as PelvarApp::OnInit leaves it.
+//   3. The window is opened by the program's own start-up step
+//      (openMainWindow, as PelvarApp::OnInit opens it): shown, the
+//      application's top window and parentFrame. Only the change into the
+//      program's folder is left out, as tests keep their own folder.
 //   4. TearDown destroys the frame (unless the test closed it), pumps events
 //      until it is gone, and resets the globals and the comparison switches
 //      of the word-list core, so that tests stand alone. restart() does the
@@ -32,6 +34,7 @@
 struct FirstRunMessage {
     bool shown = false;       // a message box appeared
     bool frameShown = false;  // the main window was on screen by then
+    bool parentFrameSet = false; // parentFrame already pointed to it
     wxString message;
     wxString caption;
 };

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include <wx/string.h>
 #include <wx/textctrl.h>
 
+#include "Print.h"
 #include "mainFrm.h"
 
 struct FrameTestAccess {
@@ -35,6 +37,10 @@ struct FrameTestAccess {
         f->grids.shrink_to_fit();
         f->searchStatusText.shrink_to_fit();
     }
+
+    // Puts another printer object in the window's place for it, such as
+    // one that notes what it is handed.
+    void replacePrinter(std::unique_ptr<PelvarPrint> printer) { f->print = std::move(printer); }
 
     int saveFileNumber() const { return f->saveFileNumber; }
     void setSaveFileNumber(int n) { f->saveFileNumber = n; }

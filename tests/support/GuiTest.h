@@ -119,6 +119,20 @@ private:
     int answer_;
 };
 
+class wxTextCtrl;
+class wxWindow;
+// Pastes the clipboard into a single-line field as its context menu's Paste
+// item does (GTK only; link kestrom_gtk_dialogs to use it). The paste takes
+// place once the clipboard has answered: pump events afterwards.
+void pasteFromContextMenu(wxTextCtrl* field);
+
+// The smallest size in which GTK draws win's widget whole: its text, padding
+// and border (GTK only; link kestrom_gtk_dialogs to use it).
+wxSize gtkMinimumSize(wxWindow* win);
+// The width of the border that GTK's theme draws left and right of win's
+// widget, such as a button's frame.
+int gtkHorizontalBorder(wxWindow* win);
+
 // Processes pending events until done() holds or timeoutMs have passed;
 // returns done(). Use after simulated input instead of fixed sleeps.
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);

@@ -12,6 +12,8 @@
 
 namespace {
 
+// Copies what the program ships. The settings files that a run of the built
+// program left beside it are not copied: each test starts from its own.
 void copyFolder(const wxString& from, const wxString& to)
 {
     wxFileName::Mkdir(to, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -20,6 +22,8 @@ void copyFolder(const wxString& from, const wxString& to)
     wxString name;
     for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name)) {
         const wxString source = from + "/" + name;
+        if (name.StartsWith("settings_"))
+            continue;
         if (wxDirExists(source))
             copyFolder(source, to + "/" + name);
         else

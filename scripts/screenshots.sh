@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Takes pictures of the main window, both pages of the settings dialog and
+# the keyboard, for every platform value in every interface language, as
+# PNG files in build/test-<platform>/screenshots/, and checks on the linux
+# build that every text fits its control. The same pictures are taken by
+# the screenshot_tests entry of scripts/test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh test
+for platform in linux windows macos; do
+    dir="build/test-$platform"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTROM_PLATFORM="$platform" -DKESTROM_SANITIZE=ON \
+        >"$dir.configure.log"
+    cmake --build "$dir" -j 4 --target screenshot_tests
+    ctest --test-dir "$dir" -R '^screenshot_tests$' --output-on-failure
+    echo "pictures of the $platform behaviour: $dir/screenshots/"
+done
