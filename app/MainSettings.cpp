@@ -99,13 +99,13 @@ wxString PelvarFrm::getPrefItem(unsigned int prefID)
 void PelvarFrm::setPredefRegEx()
 {
     regExListBox->Clear();
-    wxTextFile file;
+    SettingsLines file;
     if (!SettingsFile::openOrCreate(file, Platform::dataFile("settings_regex")))
         return;
     unsigned int position = 0;
-    for (size_t i = 0; i < file.GetLineCount(); ++i) {
-        if (!file.GetLine(i).empty())
-            regExListBox->Insert(file.GetLine(i), position++);
+    for (size_t i = 0; i < file.count(); ++i) {
+        if (!file[i].empty())
+            regExListBox->Insert(file[i], position++);
     }
 }
 

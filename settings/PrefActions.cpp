@@ -47,19 +47,11 @@ const char* languageCode(int selection)
     return selection == 1 ? "FI" : selection == 2 ? "RU" : "ENG";
 }
 
-wxArrayString linesOf(const wxTextFile& file)
-{
-    wxArrayString lines;
-    for (size_t i = 0; i < file.GetLineCount(); ++i)
-        lines.Add(file.GetLine(i));
-    return lines;
-}
-
 // Opens the expressions file for Add or Remove. A missing file (deleted
 // while the dialog exists) is logged and handled as one without lines; a
 // file that exists but cannot be read is left alone, since writing it would
 // drop every expression it holds.
-bool openRegexFile(wxTextFile& file)
+bool openRegexFile(SettingsLines& file)
 {
     return SettingsFile::open(file, regexFile()) || !wxFileExists(regexFile());
 }
@@ -194,14 +186,14 @@ void PelvarPref::OnCheckboxCollation_Clicked(wxCommandEvent&)
 // their line ends.
 void PelvarPref::initRegexBox()
 {
-    wxTextFile file;
+    SettingsLines file;
     if (!SettingsFile::openOrCreate(file, regexFile()))
         return;
-    for (size_t i = file.GetLineCount(); i-- > 0;)
-        if (file.GetLine(i).empty())
-            file.RemoveLine(i);
-    SettingsFile::write(file);
-    fillRegexBox(linesOf(file));
+    for (size_t i = file.count(); i-- > 0;)
+        if (file[i].empty())
+            file.remove(i);
+    SettingsFile::write(file, regexFile());
+    fillRegexBox(file.texts());
 }
 
 void PelvarPref::fillRegexBox(const wxArrayString& lines)
@@ -216,7 +208,7 @@ void PelvarPref::fillRegexBox(const wxArrayString& lines)
 // already. The main window's list follows at the next OK.
 void PelvarPref::OnButtonAddRegEx_Pushed(wxCommandEvent&)
 {
-    wxTextFile file;
+    SettingsLines file;
     const bool usable = openRegexFile(file);
     const wxString expression = insertRexEx->GetLineText(0);
     if (expression.empty()) {
@@ -225,29 +217,29 @@ void PelvarPref::OnButtonAddRegEx_Pushed(wxCommandEvent&)
     }
     if (!usable)
         return;
-    SettingsFile::addLine(file, expression);
+    file.add(expression);
     // A failed write is logged; the list still shows the lines in memory.
-    SettingsFile::write(file);
-    fillRegexBox(linesOf(file));
+    SettingsFile::write(file, regexFile());
+    fillRegexBox(file.texts());
 }
 
 // Each checked entry removes its own line of the file as it stood; going
 // from the last entry to the first keeps the earlier numbers valid.
 void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
 {
-    wxTextFile file;
+    SettingsLines file;
     if (!openRegexFile(file))
         return;
     bool removed = false;
     for (unsigned int i = regExBox->GetCount(); i-- > 0;) {
-        if (regExBox->IsChecked(i) && i < file.GetLineCount()) {
-            file.RemoveLine(i);
+        if (regExBox->IsChecked(i) && i < file.count()) {
+            file.remove(i);
             removed = true;
         }
     }
-    SettingsFile::write(file);
+    SettingsFile::write(file, regexFile());
     if (removed)
-        fillRegexBox(linesOf(file));
+        fillRegexBox(file.texts());
     else
         showMessage(60);
 }
@@ -255,10 +247,10 @@ void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
 // No confirmation: the file is left empty, zero bytes.
 void PelvarPref::OnButtonRemAllRegEx_Pushed(wxCommandEvent&)
 {
-    wxTextFile file;
+    SettingsLines file;
     if (SettingsFile::openOrCreate(file, regexFile())) {
-        file.Clear();
-        SettingsFile::write(file);
+        file.clear();
+        SettingsFile::write(file, regexFile());
     }
     regExBox->Clear();
 }
