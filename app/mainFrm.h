@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include "Platform.h"
+#include "SaveCounter.h"
 #include "StringTable.h"
 
 class MyTextCtrl;
@@ -148,7 +149,7 @@ private:
     StringTable saveCopy;
 
     int searchNumber;
-    int saveFileNumber;
+    SaveCounter saveFileNumber;
     // The page tables: entry i of searchObjects, grids and searchStatusText
     // describes result page i, in notebook order, for every i below
     // searchIndex. All three always have the same size.
