@@ -282,9 +282,12 @@ TEST_F(SettingsFileTest, TwoWritersAtOnceNeverEmptyTheFile)
             << "a writer found the file cut or empty, or failed to write (" << status << ")";
     }
 
+    // Each writer's last write holds all the lines it ever added that the
+    // other did not write over, its last one included.
     const wxArrayString lines = SettingsFile::readLines(path);
-    ASSERT_GE(lines.size(), static_cast<size_t>(additions + 1));
+    ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ("first", lines[0]);
+    EXPECT_TRUE(lines.Last().EndsWith(wxString::Format("line %d", additions - 1))) << lines.Last();
     EXPECT_EQ(std::vector<wxString>{"settings_openfiles"}, namesIn(dir.path()));
 }
 
