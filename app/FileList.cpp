@@ -35,10 +35,15 @@ void PelvarFrm::getFileArray()
     if (!wxFileExists(listFile()) || !SettingsFile::open(list, listFile()))
         return;
     MainList->Clear();
+    // The old-search line is shown only once the file holds it, so that
+    // entry k still stands for line k when the file cannot be written.
     if (list.empty() || !isOldSearch(list[0])) {
-        list.insert(oldSearchFile(), 0);
-        SettingsFile::write(list, listFile());
+        SettingsLines withOldSearch = list;
+        withOldSearch.insert(oldSearchFile(), 0);
+        if (SettingsFile::write(withOldSearch, listFile()))
+            list = withOldSearch;
     }
+    listStartsWithOldSearch = !list.empty() && isOldSearch(list[0]);
     for (size_t k = 0; k < list.count(); ++k) {
         const wxString label = Platform::afterLastSeparator(list[k]);
         MainList->Insert(isOldSearch(label) ? getUIItem(77) : label, static_cast<unsigned int>(k));
@@ -62,7 +67,10 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
         getFileArray();
         list.add(path);
         MainList->Check(MainList->Append(Platform::afterLastSeparator(name)));
-        SettingsFile::write(list, listFile());
+        // An entry whose line could not be written would stand for another
+        // file's line: the list shows the file as it is.
+        if (!SettingsFile::write(list, listFile()))
+            getFileArray();
         return;
     }
 

@@ -194,6 +194,9 @@ private:
     wxPanel* WxNoteBookPage3;
     std::vector<wxGrid*> grids;
     wxCheckListBox* MainList;
+    // Whether entry 0 of MainList is the old search: not when the list file
+    // lacked that line and could not be given it.
+    bool listStartsWithOldSearch = true;
     wxListBox* regExListBox;
     wxHtmlWindow* html;
     wxButton* columnLeft;

@@ -138,3 +138,30 @@ private:
     bool dropped_ = false;
     bool failed_ = false;
 };
+
+// While it lives, the folder below top is one that the unprivileged user
+// (see UnprivilegedScope) may search and read but not write, while the
+// files named stay writable for it: as root the folder stays root's and the
+// files become nobody's; otherwise the folder loses its write permission.
+class UnwritableFolder {
+public:
+    UnwritableFolder(const wxString& top, const wxString& folder, const std::vector<wxString>& writableFiles)
+        : folder_(folder)
+    {
+        for (wxString path = folder; path.length() >= top.length(); path = path.BeforeLast('/'))
+            ok_ = chmod(path.fn_str(), 0755) == 0 && ok_;
+        for (const wxString& file : writableFiles)
+            ok_ = giveToUnprivilegedUser(file) && ok_;
+        if (!runningAsRoot())
+            ok_ = chmod(folder.fn_str(), 0555) == 0 && ok_;
+    }
+    ~UnwritableFolder() { chmod(folder_.fn_str(), 0755); }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    bool ok() const { return ok_; }
+
+private:
+    wxString folder_;
+    bool ok_ = true;
+};
