@@ -142,6 +142,8 @@ bool encode(const wxString& text, std::string& bytes)
 {
     std::string out;
     out.reserve(text.length());
+    if (Platform::recognisesByteOrderMark && text.StartsWith(wxString(wxUniChar(0xFEFF))))
+        out = "\xEF\xBB\xBF";
     for (const wxUniChar ch : text) {
         const uint32_t value = ch.GetValue();
         if (!isScalarValue(value))

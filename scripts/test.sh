@@ -40,37 +40,44 @@ for platform in "${platforms[@]}"; do
     fi
 done
 
-# The word-list reader under libFuzzer, for the default behaviour and for the
-# windows one, which adds text mode. Each run starts from a copy of the seed
-# corpus so that nothing is written into the repository; crashing inputs are
-# kept in the build folder.
+# The readers under libFuzzer, for every platform value: each target with
+# the seed corpus it starts from. Each run starts from a copy of its corpus
+# so that nothing is written into the repository; crashing inputs are kept
+# in the build folder. Fonts made while fuzzing stay in fontconfig's cache.
 fuzz_seconds=30
-for platform in linux windows; do
+fuzz_targets=(read_word_list_fuzz:corpus read_settings_fuzz:settings_corpus)
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan-fonts.supp:print_suppressions=0"
+for platform in "${platforms[@]}"; do
     dir="build/fuzz-$platform"
-    echo "=== Fuzzing the word-list reader, $platform behaviour, ${fuzz_seconds}s"
+    targets=("${fuzz_targets[@]%%:*}")
+    echo "=== Building the fuzz targets, $platform behaviour"
     if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
             -DKESTROM_PLATFORM="$platform" -DKESTROM_FUZZ=ON -DKESTROM_TESTS=OFF -DKESTROM_BENCH=OFF \
             >"$dir.configure.log" 2>&1 \
-        || ! cmake --build "$dir" -j "$jobs" --target read_word_list_fuzz; then
+        || ! cmake --build "$dir" -j "$jobs" --target "${targets[@]}"; then
         cat "$dir.configure.log"
-        failed=$((failed + 1))
+        failed=$((failed + ${#targets[@]}))
         status=1
         continue
     fi
-    corpus=$(mktemp -d)
-    cp tests/fuzz/corpus/* "$corpus/"
-    mkdir -p "$dir/artifacts"
-    if "$dir/tests/fuzz/read_word_list_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=25 \
-            -artifact_prefix="$dir/artifacts/" "$corpus" >"$dir.fuzz.log" 2>&1; then
-        grep -E "^Done [0-9]+ runs" "$dir.fuzz.log" || true
-        passed=$((passed + 1))
-    else
-        tail -n 40 "$dir.fuzz.log"
-        echo "fuzzing failed; the input that failed is in $dir/artifacts/"
-        failed=$((failed + 1))
-        status=1
-    fi
-    rm -rf "$corpus"
+    for entry in "${fuzz_targets[@]}"; do
+        target=${entry%%:*}
+        echo "=== Fuzzing $target, $platform behaviour, ${fuzz_seconds}s"
+        corpus=$(mktemp -d)
+        cp "tests/fuzz/${entry#*:}"/* "$corpus/"
+        mkdir -p "$dir/artifacts"
+        if "$dir/tests/fuzz/$target" -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=25 \
+                -artifact_prefix="$dir/artifacts/" "$corpus" >"$dir.$target.log" 2>&1; then
+            grep -E "^Done [0-9]+ runs" "$dir.$target.log" || true
+            passed=$((passed + 1))
+        else
+            tail -n 40 "$dir.$target.log"
+            echo "fuzzing failed; the input that failed is in $dir/artifacts/"
+            failed=$((failed + 1))
+            status=1
+        fi
+        rm -rf "$corpus"
+    done
 done
 
 echo "tests: $passed passed, $failed failed"

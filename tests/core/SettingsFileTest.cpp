@@ -69,6 +69,8 @@ const ReadingCase readingCases[] = {
     {"MarkThenLines", bom + "TRUE\r\n/\xC3\xA4/k.txt", lines({bom + "TRUE", "/\xC3\xA4/k.txt"}),
      lines({"TRUE", "/\xC3\xA4/k.txt"}), lines({bom + "TRUE", "/\xC3\xA4/k.txt"})},
     {"MarkInsideALine", "a" + bom, lines({"a" + bom}), lines({"a" + bom}), lines({"a" + bom})},
+    // macOS drops the first; written back, the second must stay.
+    {"TwoMarks", bom + bom + "x", lines({bom + bom + "x"}), lines({bom + "x"}), lines({bom + bom + "x"})},
     {"Utf16LittleEndian", utf16le + std::string("a\0\n\0\xE4\0", 6), refused, lines({"a", "\xC3\xA4"}), refused},
     {"Utf16BigEndianMarkOnly", utf16be, refused, lines({}), refused},
     {"Utf16SurrogatePair", utf16be + "\xD8\x34\xDD\x1E", refused, lines({"\xF0\x9D\x84\x9E"}), refused},
