@@ -11,35 +11,28 @@ namespace {
 
 enum class Form { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
-bool startsWith(const std::string& bytes, const char* mark, size_t length)
-{
-    return bytes.size() >= length && bytes.compare(0, length, mark, length) == 0;
-}
+struct Mark {
+    const char* bytes;
+    size_t length;
+    Form form;
+};
 
-// The byte-order marks that the macOS decoder recognises, the longer
-// UTF-32 ones before the UTF-16 ones that begin them. Returns the length of
-// the mark, 0 without one.
+// The byte-order marks that the macOS decoder recognises, the UTF-32 ones
+// before the UTF-16 ones that begin them.
+const Mark marks[] = {
+    {"\x00\x00\xFE\xFF", 4, Form::Utf32BE}, {"\xFF\xFE\x00\x00", 4, Form::Utf32LE},
+    {"\xEF\xBB\xBF", 3, Form::Utf8},         {"\xFE\xFF", 2, Form::Utf16BE},
+    {"\xFF\xFE", 2, Form::Utf16LE},
+};
+
+// The length of the mark the bytes begin with, 0 without one.
 size_t byteOrderMark(const std::string& bytes, Form& form)
 {
-    if (startsWith(bytes, "\x00\x00\xFE\xFF", 4)) {
-        form = Form::Utf32BE;
-        return 4;
-    }
-    if (startsWith(bytes, "\xFF\xFE\x00\x00", 4)) {
-        form = Form::Utf32LE;
-        return 4;
-    }
-    if (startsWith(bytes, "\xEF\xBB\xBF", 3)) {
-        form = Form::Utf8;
-        return 3;
-    }
-    if (startsWith(bytes, "\xFE\xFF", 2)) {
-        form = Form::Utf16BE;
-        return 2;
-    }
-    if (startsWith(bytes, "\xFF\xFE", 2)) {
-        form = Form::Utf16LE;
-        return 2;
+    for (const Mark& mark : marks) {
+        if (bytes.size() >= mark.length && bytes.compare(0, mark.length, mark.bytes, mark.length) == 0) {
+            form = mark.form;
+            return mark.length;
+        }
     }
     form = Form::Utf8;
     return 0;

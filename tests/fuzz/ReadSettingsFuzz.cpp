@@ -175,8 +175,6 @@ void fileList(const std::string& bytes)
     if (!openInput(bytes, list))
         return;
     checkUnchangedWriteBack(bytes, list);
-    for (size_t k = 0; k < list.count(); ++k)
-        FileListPaths::isOldSearch(Platform::afterLastSeparator(list[k]));
     if (list.empty() || !FileListPaths::isOldSearch(list[0])) {
         list.insert(FileListPaths::oldSearchFile(), 0);
         write(list, "the reload could not write the old-search line");
