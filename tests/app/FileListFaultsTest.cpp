@@ -69,16 +69,16 @@ struct ListFaultCase {
 };
 
 const ListFaultCase listFaultCases[] = {
-    {"OpenWritesInPlace", Fault::FolderOnly, "%$/w/a.txt$", ID_BUTTON_ADD, "%$/w/a.txt$@/x.txt$",
+    {"OpenWritesInPlace", Fault::FolderOnly, "%$a.txt$", ID_BUTTON_ADD, "%$a.txt$@/x.txt$",
      {"", "a.txt", "x.txt"}, nullptr},
-    {"RemoveWritesInPlace", Fault::FolderOnly, "%$/w/a.txt$", ID_BUTTON_REMOVE, "%$", {""}, nullptr},
+    {"RemoveWritesInPlace", Fault::FolderOnly, "%$a.txt$", ID_BUTTON_REMOVE, "%$", {""}, nullptr},
     // The entry whose line could not be added is not shown.
-    {"OpenIntoAReadOnlyList", Fault::ReadOnlyFile, "%$/w/a.txt$", ID_BUTTON_ADD, "%$/w/a.txt$", {"", "a.txt"},
+    {"OpenIntoAReadOnlyList", Fault::ReadOnlyFile, "%$a.txt$", ID_BUTTON_ADD, "%$a.txt$", {"", "a.txt"},
      "read-only"},
-    {"RemoveFromAReadOnlyList", Fault::ReadOnlyFile, "%$/w/a.txt$", ID_BUTTON_REMOVE, "%$/w/a.txt$", {"", "a.txt"},
+    {"RemoveFromAReadOnlyList", Fault::ReadOnlyFile, "%$a.txt$", ID_BUTTON_REMOVE, "%$a.txt$", {"", "a.txt"},
      "read-only"},
     // Without the old-search line the file's first line is entry 0.
-    {"ReadOnlyListWithoutTheOldSearch", Fault::ReadOnlyFile, "/w/a.txt$/w/b.txt", 0, "/w/a.txt$/w/b.txt",
+    {"ReadOnlyListWithoutTheOldSearch", Fault::ReadOnlyFile, "a.txt$b.txt", 0, "a.txt$b.txt",
      {"a.txt", "b.txt"}, "read-only"},
 };
 
@@ -148,7 +148,7 @@ class UnreadableListTest : public FileListFaultsTest, public ::testing::WithPara
 // empty, and Open, Remove and Remove all leave the file byte for byte.
 TEST_P(UnreadableListTest, LeavesTheFileAsItWas)
 {
-    const std::string bytes = listBytes("%$") + GetParam().line + eol + "/w/b.txt" + eol;
+    const std::string bytes = listBytes("%$") + GetParam().line + eol + "b.txt" + eol;
     seed("settings_openfiles", bytes);
     wordList("x.txt", "x\n");
     start();
