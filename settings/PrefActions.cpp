@@ -183,16 +183,19 @@ void PelvarPref::OnCheckboxCollation_Clicked(wxCommandEvent&)
 // dialog exists. Remove relies on this.
 
 // Once, at construction: empty lines leave the file, the other lines keep
-// their line ends.
+// their line ends. A file without empty lines would be written as it is,
+// so it is not written: one the user made read-only stays quiet.
 void PelvarPref::initRegexBox()
 {
     SettingsLines file;
     if (!SettingsFile::openOrCreate(file, regexFile()))
         return;
+    const size_t before = file.count();
     for (size_t i = file.count(); i-- > 0;)
         if (file[i].empty())
             file.remove(i);
-    SettingsFile::write(file, regexFile());
+    if (file.count() != before)
+        SettingsFile::write(file, regexFile());
     fillRegexBox(file.texts());
 }
 

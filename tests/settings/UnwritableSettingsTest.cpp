@@ -107,4 +107,26 @@ INSTANTIATE_TEST_SUITE_P(Faults, UnwritableSettingsTest, ::testing::ValuesIn(dia
                              return std::string(info.param.name);
                          });
 
+using ReadOnlyExpressionsTest = SettingsFixture;
+
+// Building the dialog writes the stored expressions only when it removed
+// empty lines: a read-only file without any is read without a word; one
+// with them is refused, and the dialog lists its expressions all the same.
+TEST_F(ReadOnlyExpressionsTest, BuildingTheDialogWritesOnlyWhatItCleaned)
+{
+    for (const std::string& bytes : {std::string("a\nb\n"), std::string("a\n\nb\n")}) {
+        seed("settings_regex", bytes);
+        ASSERT_EQ(0, chmod(dataPath("settings_regex").fn_str(), 0444));
+        frame ? restart() : start();
+        LogCapture::instance().clear();
+        ASSERT_NE(nullptr, openPreferences());
+        EXPECT_EQ(std::vector<std::string>({"a", "b"}), regexEntries());
+        EXPECT_EQ(bytes, dataBytes("settings_regex"));
+        EXPECT_EQ(bytes.find("\n\n") != std::string::npos,
+                  LogCapture::instance().hasError({"settings_regex", "read-only"}))
+            << LogCapture::instance().dump();
+        ASSERT_EQ(0, chmod(dataPath("settings_regex").fn_str(), 0644));
+    }
+}
+
 } // namespace
