@@ -99,19 +99,24 @@ int saveCounter(const wxArrayString& lines)
 
 wxFont defaultResultFont()
 {
-    return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Doulos SIL",
-                  wxFONTENCODING_DEFAULT);
+    return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT).FaceName("Doulos SIL"));
 }
 
+// The toolkit's constructor that takes the classic codes reads a size of 70
+// (its old wxDEFAULT) as "the system's size"; the font is described instead.
 // Any number other than 0 underlines, one too large for an int too.
 wxFont resultFont(const wxArrayString& lines)
 {
     const int pointSize = lines.GetCount() < 5 ? 0 : leadingNumberOr(lines[1], 0);
     if (pointSize < 1 || pointSize > largestPointSize)
         return defaultResultFont();
-    return wxFont(pointSize, wxFONTFAMILY_DEFAULT, styleFromCode(leadingNumberOr(lines[2], 90)),
-                  weightFromCode(leadingNumberOr(lines[3], 90)), leadingNumberOr(lines[4], 1) != 0, lines[0],
-                  wxFONTENCODING_DEFAULT);
+    return wxFont(wxFontInfo(pointSize)
+                      .Family(wxFONTFAMILY_DEFAULT)
+                      .Style(styleFromCode(leadingNumberOr(lines[2], 90)))
+                      .Weight(weightFromCode(leadingNumberOr(lines[3], 90)))
+                      .Underlined(leadingNumberOr(lines[4], 1) != 0)
+                      .FaceName(lines[0])
+                      .Encoding(wxFONTENCODING_DEFAULT));
 }
 
 wxArrayString fontLines(const wxFont& font)

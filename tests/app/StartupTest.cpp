@@ -360,6 +360,9 @@ const FontCase fontCases[] = {
      wxFONTWEIGHT_NORMAL, false},
     {"NumericWeight", "DejaVu Sans\n12\n90\n600\n0\n", "DejaVu Sans", 12, wxFONTSTYLE_NORMAL,
      wxFONTWEIGHT_SEMIBOLD, false},
+    // 70 is the toolkit's old code for its default size, but here a size.
+    {"SeventyPoints", "DejaVu Sans\n70\n90\n90\n0\n", "DejaVu Sans", 70, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+     false},
     // Sizes beyond what the toolkit draws give the default font, as a size
     // below 1 does.
     {"LargestPointSize", "DejaVu Sans\n16383\n90\n90\n0\n", "DejaVu Sans", 16383, wxFONTSTYLE_NORMAL,

@@ -16,6 +16,7 @@
 #include "SettingsFile.h"
 #include "SettingsValues.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -288,6 +289,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (!wx.IsOk())
         fail("cannot start wxWidgets");
     wxSetAssertHandler(failOnAssert);
+    // GLib ends the process on an error with a breakpoint trap, which
+    // libFuzzer does not catch; as an abort the input is kept.
+    signal(SIGTRAP, [](int) { abort(); });
     logged = new KeepLog;
     wxLog::SetActiveTarget(logged);
 
