@@ -31,16 +31,21 @@ void PelvarFrm::getFileArray()
         setFileArray(oldSearchFile(), oldSearchFile(), 0);
 
     // A list file that cannot be made or read leaves the list as it was.
-    wxTextFile list;
+    SettingsLines list;
     if (!wxFileExists(listFile()) || !SettingsFile::open(list, listFile()))
         return;
     MainList->Clear();
-    if (list.GetLineCount() == 0 || !isOldSearch(list.GetLine(0))) {
-        SettingsFile::insertLine(list, oldSearchFile(), 0);
-        SettingsFile::write(list);
+    // The old-search line is shown only once the file holds it, so that
+    // entry k still stands for line k when the file cannot be written.
+    if (list.empty() || !isOldSearch(list[0])) {
+        SettingsLines withOldSearch = list;
+        withOldSearch.insert(oldSearchFile(), 0);
+        if (SettingsFile::write(withOldSearch, listFile()))
+            list = withOldSearch;
     }
-    for (size_t k = 0; k < list.GetLineCount(); ++k) {
-        const wxString label = Platform::afterLastSeparator(list.GetLine(k));
+    listStartsWithOldSearch = !list.empty() && isOldSearch(list[0]);
+    for (size_t k = 0; k < list.count(); ++k) {
+        const wxString label = Platform::afterLastSeparator(list[k]);
         MainList->Insert(isOldSearch(label) ? getUIItem(77) : label, static_cast<unsigned int>(k));
     }
 }
@@ -51,7 +56,7 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
 {
     // A list file that cannot be read is left alone rather than written
     // over with what little could be had.
-    wxTextFile list;
+    SettingsLines list;
     if (!SettingsFile::openOrCreate(list, listFile()))
         return;
 
@@ -60,9 +65,12 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
         // the reload inserts into the file is written over. On a first start
         // that leaves the single old-search line.
         getFileArray();
-        SettingsFile::addLine(list, path);
+        list.add(path);
         MainList->Check(MainList->Append(Platform::afterLastSeparator(name)));
-        SettingsFile::write(list);
+        // An entry whose line could not be written would stand for another
+        // file's line: the list shows the file as it is.
+        if (!SettingsFile::write(list, listFile()))
+            getFileArray();
         return;
     }
 
@@ -72,18 +80,18 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
             if (!MainList->IsChecked(k))
                 continue;
             MainList->Delete(k);
-            if (k < list.GetLineCount())
-                list.RemoveLine(k);
+            if (k < list.count())
+                list.remove(k);
             removed = true;
         }
         if (!removed)
             wxMessageBox(getUIItem(58), "Message", wxOK | wxCENTRE);
     } else if (eventId == ID_BUTTON_REMOVE_ALL) {
         MainList->Clear();
-        list.Clear();
+        list.clear();
     }
     // The reload puts the old-search line back first when it went.
-    SettingsFile::write(list);
+    SettingsFile::write(list, listFile());
     getFileArray();
 }
 

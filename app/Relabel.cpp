@@ -57,7 +57,7 @@ void PelvarFrm::refreshUI()
 
     labelSetColumn->SetLabel(getUIItem(61));
     SetStatusText(getUIItem(33), 0);
-    if (MainList->GetCount() >= 1)
+    if (MainList->GetCount() >= 1 && listStartsWithOldSearch)
         MainList->SetString(0, getUIItem(77));
 }
 

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include "Platform.h"
+#include "SaveCounter.h"
 #include "StringTable.h"
 
 class MyTextCtrl;
@@ -148,7 +149,7 @@ private:
     StringTable saveCopy;
 
     int searchNumber;
-    int saveFileNumber;
+    SaveCounter saveFileNumber;
     // The page tables: entry i of searchObjects, grids and searchStatusText
     // describes result page i, in notebook order, for every i below
     // searchIndex. All three always have the same size.
@@ -193,6 +194,9 @@ private:
     wxPanel* WxNoteBookPage3;
     std::vector<wxGrid*> grids;
     wxCheckListBox* MainList;
+    // Whether entry 0 of MainList is the old search: not when the list file
+    // lacked that line and could not be given it.
+    bool listStartsWithOldSearch = true;
     wxListBox* regExListBox;
     wxHtmlWindow* html;
     wxButton* columnLeft;

@@ -1,11 +1,23 @@
 #include "FileReplacer.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include <string>
+// Owners, groups, link counts and truncation have no toolkit interface, so
+// this file asks the system directly.
 
 namespace {
 
@@ -13,23 +25,78 @@ namespace {
 // name is taken only when one already exists.
 constexpr int tempNameAttempts = 100;
 
-// Bytes collected before one write to the file: a row at a time would cost
-// a system call per row.
+// Bytes collected before one write to a temporary file: a row at a time
+// would cost a system call per row.
 constexpr size_t bufferSize = 1 << 16;
+
+// The system's own limit on a chain of symbolic links.
+constexpr int maxLinkLevels = 40;
 
 wxString systemReason(int code)
 {
     return code != 0 ? wxSysErrorMsgStr(static_cast<unsigned long>(code)) : wxString("unknown error");
 }
 
+bool statPath(const wxString& path, struct stat& st, bool followLink)
+{
+    const wxCharBuffer name = path.fn_str();
+    return (followLink ? stat(name, &st) : lstat(name, &st)) == 0;
+}
+
+// Follows every symbolic link at the end of path, a relative one from the
+// folder that holds the link, so that path names the file that writing
+// through it reaches (which need not exist yet).
+bool followLinks(wxString& path, wxString& reason)
+{
+    for (int level = 0; level < maxLinkLevels; ++level) {
+        struct stat st;
+        if (!statPath(path, st, false) || !S_ISLNK(st.st_mode))
+            return true;
+        std::vector<char> text(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+        const ssize_t length = readlink(path.fn_str(), text.data(), text.size());
+        if (length < 0) {
+            reason = systemReason(errno);
+            return false;
+        }
+        const wxString link(text.data(), *wxConvFileName, static_cast<size_t>(length));
+        path = wxFileName(link).IsAbsolute() ? link : wxFileName(path).GetPathWithSep() + link;
+    }
+    reason = systemReason(ELOOP);
+    return false;
+}
+
+// A file without a write bit is read-only for root too, who may write it
+// regardless: the user made it so.
+bool isReadOnly(const wxString& path, const struct stat& st)
+{
+    return (st.st_mode & 0222) == 0 || access(path.fn_str(), W_OK) != 0;
+}
+
+// The whole file open as fd, when it was opened for reading too.
+bool readWhole(int fd, std::string& bytes)
+{
+    struct stat st;
+    if ((fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR || fstat(fd, &st) != 0)
+        return false;
+    try {
+        bytes.resize(static_cast<size_t>(st.st_size));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return pread(fd, &bytes[0], bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+}
+
 } // namespace
 
-// Collects what it is given and writes it to the file in large pieces.
-// Once the file refuses bytes the stream reports a write error and takes
-// nothing more.
+// Collects what it is given and writes it to the file in large pieces, or,
+// holding all, only when flushed. Once the file refuses bytes the stream
+// reports a write error and takes nothing more.
 class FileReplacer::BufferedFileStream : public wxOutputStream {
 public:
-    explicit BufferedFileStream(wxFile& file) : file_(file) { buffer_.reserve(bufferSize); }
+    BufferedFileStream(wxFile& file, bool holdAll) : file_(file), holdAll_(holdAll)
+    {
+        buffer_.reserve(bufferSize);
+    }
 
     // Writes out what is collected; false when the file refused some of it.
     bool flush()
@@ -38,10 +105,8 @@ public:
         size_t left = buffer_.size();
         while (left > 0) {
             const size_t written = file_.Write(rest, left);
-            if (written == 0) {
-                m_lasterror = wxSTREAM_WRITE_ERROR;
-                return false;
-            }
+            if (written == 0)
+                return refuse(systemReason(file_.GetLastError()));
             rest += written;
             left -= written;
         }
@@ -49,61 +114,88 @@ public:
         return true;
     }
 
+    // How many bytes are waiting to be written.
+    size_t held() const { return buffer_.size(); }
+    const wxString& reason() const { return reason_; }
+
 protected:
     size_t OnSysWrite(const void* data, size_t size) override
     {
-        if (buffer_.size() + size > bufferSize && !flush())
+        if (!holdAll_ && buffer_.size() + size > bufferSize && !flush())
             return 0;
-        buffer_.append(static_cast<const char*>(data), size);
-        if (buffer_.size() >= bufferSize && !flush())
+        try {
+            buffer_.append(static_cast<const char*>(data), size);
+        } catch (const std::bad_alloc&) {
+            refuse("not enough memory");
+            return 0;
+        }
+        if (!holdAll_ && buffer_.size() >= bufferSize && !flush())
             return 0;
         return size;
     }
 
 private:
+    bool refuse(const wxString& reason)
+    {
+        if (reason_.empty())
+            reason_ = reason;
+        m_lasterror = wxSTREAM_WRITE_ERROR;
+        return false;
+    }
+
     wxFile& file_;
+    const bool holdAll_;
     std::string buffer_;
+    wxString reason_;
 };
 
 FileReplacer::FileReplacer(const wxString& target)
 {
     wxFileName name(target);
     name.MakeAbsolute();
-    if (wxFileName::Exists(name.GetFullPath(), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW)) {
-        name = name.ResolveLink();
-        name.MakeAbsolute();
-    }
     target_ = name.GetFullPath();
-
-    // Renaming over the target would replace a read-only file or fail only
-    // after everything was written; both are refused before writing.
-    if (wxDirExists(target_)) {
-        fail("it is a folder");
-        return;
-    }
-    if (wxFileExists(target_) && !wxIsWritable(target_)) {
-        fail("the file is read-only");
+    wxString reason;
+    if (!followLinks(target_, reason)) {
+        fail(reason);
         return;
     }
 
-    static unsigned long counter = 0;
-    const wxString prefix = name.GetPathWithSep() + "." + name.GetFullName() + ".";
-    for (int attempt = 0; attempt < tempNameAttempts; ++attempt) {
-        const wxString candidate = prefix + wxString::Format("%lu-%lu.tmp", wxGetProcessId(), counter++);
-        // Create() without overwriting fails on any existing name, a
-        // symbolic link included.
-        if (file_.Create(candidate, false, wxS_DEFAULT)) {
-            tempPath_ = candidate;
-            stream_ = std::make_unique<BufferedFileStream>(file_);
+    struct stat old;
+    const bool exists = statPath(target_, old, true);
+    if (exists) {
+        if (S_ISDIR(old.st_mode)) {
+            fail("it is a folder");
             return;
         }
-        const int code = file_.GetLastError();
-        if (!wxFileName::Exists(candidate, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) {
-            fail(systemReason(code));
+        // Renaming over a device or a pipe would put a file in its place.
+        if (!S_ISREG(old.st_mode)) {
+            fail("it is not a regular file");
+            return;
+        }
+        // Renaming would replace a read-only file, which the user made so
+        // to keep it; it is refused before anything is written.
+        if (isReadOnly(target_, old)) {
+            fail("the file is read-only");
+            return;
+        }
+        // Renaming over a file with other hard links would part it from them.
+        if (old.st_nlink > 1) {
+            startInPlace();
             return;
         }
     }
-    fail("no free name for a temporary file");
+    if (startReplacement(exists)) {
+        if (!exists || keepsOwnerGroupAndMode(static_cast<int>(old.st_uid), static_cast<int>(old.st_gid),
+                                              static_cast<int>(old.st_mode & 07777)))
+            return;
+        stream_.reset();
+        file_.Close();
+        wxRemoveFile(tempPath_);
+        tempPath_.clear();
+    } else if (!exists) {
+        return;
+    }
+    startInPlace();
 }
 
 FileReplacer::~FileReplacer()
@@ -114,17 +206,72 @@ FileReplacer::~FileReplacer()
         wxRemoveFile(tempPath_);
 }
 
-bool FileReplacer::fail(const wxString& reason)
+// The temporary file lies beside the target, so that renaming it over the
+// target replaces the old file at once. When the target exists, a failure
+// here leaves writing in place to be tried and sets no error.
+bool FileReplacer::startReplacement(bool targetExists)
 {
-    if (error_.empty())
-        error_ = reason;
+    static std::atomic<unsigned long> counter{0};
+    const wxFileName name(target_);
+    const wxString prefix = name.GetPathWithSep() + "." + name.GetFullName() + ".";
+    for (int attempt = 0; attempt < tempNameAttempts; ++attempt) {
+        const wxString candidate = prefix + wxString::Format("%lu-%lu.tmp", wxGetProcessId(), counter++);
+        // Create() without overwriting fails on any existing name, a
+        // symbolic link included.
+        if (file_.Create(candidate, false, wxS_DEFAULT)) {
+            tempPath_ = candidate;
+            stream_ = std::make_unique<BufferedFileStream>(file_, false);
+            return true;
+        }
+        const int code = file_.GetLastError();
+        if (!wxFileName::Exists(candidate, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) {
+            if (!targetExists)
+                fail(systemReason(code));
+            return false;
+        }
+    }
+    if (!targetExists)
+        fail("no free name for a temporary file");
     return false;
 }
 
-bool FileReplacer::failWithSystemError()
+// The new file takes the old one's place, so it must take its owner, group
+// and permissions too; only root may give a file to another user, and only
+// a member of a group to that group.
+bool FileReplacer::keepsOwnerGroupAndMode(int ownerId, int groupId, int mode)
 {
-    return fail(systemReason(file_.GetLastError() != 0 ? file_.GetLastError()
-                                                       : static_cast<int>(wxSysErrorCode())));
+    const int fd = file_.fd();
+    if (fchmod(fd, static_cast<mode_t>(mode)) != 0)
+        return false;
+    struct stat made;
+    if (fstat(fd, &made) != 0)
+        return false;
+    if (static_cast<int>(made.st_uid) != ownerId || static_cast<int>(made.st_gid) != groupId) {
+        if (fchown(fd, static_cast<uid_t>(ownerId), static_cast<gid_t>(groupId)) != 0)
+            return false;
+        // Changing the owner may clear the set-user and set-group bits.
+        if (fchmod(fd, static_cast<mode_t>(mode)) != 0 || fstat(fd, &made) != 0)
+            return false;
+    }
+    return static_cast<int>(made.st_uid) == ownerId && static_cast<int>(made.st_gid) == groupId
+           && static_cast<int>(made.st_mode & 07777) == mode;
+}
+
+// Everything is held until commit(), so that a failure while the contents
+// are made (a cell that cannot be encoded, no memory) never touches the
+// file. The old contents are read back in if the write fails, where the
+// file may be read.
+bool FileReplacer::startInPlace()
+{
+    inPlace_ = true;
+    int fd = open(target_.fn_str(), O_RDWR);
+    if (fd < 0 && errno == EACCES)
+        fd = open(target_.fn_str(), O_WRONLY);
+    if (fd < 0)
+        return failWithSystemError(errno);
+    file_.Attach(fd);
+    stream_ = std::make_unique<BufferedFileStream>(file_, true);
+    return true;
 }
 
 wxOutputStream& FileReplacer::stream()
@@ -138,31 +285,65 @@ bool FileReplacer::isOk()
         return false;
     if (stream_->IsOk())
         return true;
-    // A short write that the system did not call an error leaves no code.
-    if (file_.GetLastError() == 0)
-        return fail("not all of the data could be written");
-    return failWithSystemError();
+    return fail(stream_->reason().empty() ? wxString("not all of the data could be written") : stream_->reason());
 }
 
 bool FileReplacer::commit()
 {
     if (!isOk())
         return false;
+    return inPlace_ ? commitInPlace() : commitReplacement();
+}
+
+bool FileReplacer::commitReplacement()
+{
     if (!stream_->flush())
         return isOk();
     if (!file_.Flush() || !file_.Close())
-        return failWithSystemError();
-
-    // The new file takes the place of the old one, so it takes its
-    // permissions too; a new target keeps the default ones.
-    wxStructStat old;
-    if (wxFileExists(target_) && wxStat(target_, &old) == 0)
-        wxFileName(tempPath_).SetPermissions(static_cast<int>(old.st_mode & 07777));
-
-    if (!wxRenameFile(tempPath_, target_, true)) {
-        const int code = static_cast<int>(wxSysErrorCode());
-        return fail(systemReason(code));
-    }
+        return failWithSystemError(file_.GetLastError());
+    // The system's rename replaces the target in one step; the toolkit's
+    // would fall back to copying.
+    if (std::rename(tempPath_.fn_str(), target_.fn_str()) != 0)
+        return failWithSystemError(errno);
     committed_ = true;
     return true;
+}
+
+bool FileReplacer::commitInPlace()
+{
+    const int fd = file_.fd();
+    std::string old;
+    const bool canRestore = readWhole(fd, old);
+
+    const off_t size = static_cast<off_t>(stream_->held());
+    int code = 0;
+    if (lseek(fd, 0, SEEK_SET) != 0)
+        code = errno;
+    else if (!stream_->flush())
+        code = file_.GetLastError();
+    else if (ftruncate(fd, size) != 0 || fsync(fd) != 0)
+        code = errno;
+    if (code == 0) {
+        committed_ = true;
+        return file_.Close() || failWithSystemError(file_.GetLastError());
+    }
+
+    // What was written so far is undone as far as the system lets it.
+    if (canRestore && pwrite(fd, old.data(), old.size(), 0) == static_cast<ssize_t>(old.size())
+        && ftruncate(fd, static_cast<off_t>(old.size())) == 0)
+        fsync(fd);
+    file_.Close();
+    return failWithSystemError(code);
+}
+
+bool FileReplacer::fail(const wxString& reason)
+{
+    if (error_.empty())
+        error_ = reason;
+    return false;
+}
+
+bool FileReplacer::failWithSystemError(int code)
+{
+    return fail(systemReason(code != 0 ? code : static_cast<int>(wxSysErrorCode())));
 }

@@ -1,6 +1,13 @@
-// Writes a file beside its target and puts it in the target's place only
-// once everything is written, so that a failed write never leaves a
-// half-written file or destroys the old one.
+// The one writer of every file the program writes: saved results, the old
+// search and the settings files. Nothing reaches the file until everything
+// has been written, and a failure is reported, never taken for success.
+//
+// The target is the file at the end of its chain of symbolic links. It is
+// replaced through a temporary file beside it, which takes its place only
+// once complete, whenever the new file can keep the old one's owner, group
+// and permissions. Otherwise (a folder the user may not write, a file of
+// someone else's, a file with several hard links) it is written in place,
+// all at once at commit().
 #pragma once
 
 #include <memory>
@@ -11,8 +18,6 @@
 
 class FileReplacer {
 public:
-    // Makes the temporary file beside target. A target that is a symbolic
-    // link is written through: the file it points to is replaced.
     explicit FileReplacer(const wxString& target);
     // Removes the temporary file unless commit() succeeded.
     ~FileReplacer();
@@ -20,30 +25,39 @@ public:
     FileReplacer(const FileReplacer&) = delete;
     FileReplacer& operator=(const FileReplacer&) = delete;
 
-    // Whether the temporary file is open and every write so far succeeded.
+    // Whether the file can be written and every write so far succeeded.
     // Once false, error() says why.
     bool isOk();
 
     // Where the contents go; valid while this object lives.
     wxOutputStream& stream();
 
-    // Writes the temporary file through to the disk and renames it over the
-    // target, which takes the old file's permissions.
+    // Puts everything written into the target, through to the disk.
     bool commit();
 
     // Why the last step failed, in words; empty while all is well.
     const wxString& error() const { return error_; }
 
+    // The file that is written: the target with every link followed.
+    const wxString& realTarget() const { return target_; }
+
 private:
     class BufferedFileStream;
 
+    bool startReplacement(bool targetExists);
+    bool startInPlace();
+    bool keepsOwnerGroupAndMode(int ownerId, int groupId, int mode);
+    bool commitReplacement();
+    bool commitInPlace();
+
     bool fail(const wxString& reason);
-    bool failWithSystemError();
+    bool failWithSystemError(int code);
 
     wxString target_;
     wxString tempPath_;
     wxFile file_;
     std::unique_ptr<BufferedFileStream> stream_;
+    bool inPlace_ = false;
     bool committed_ = false;
     wxString error_;
 };

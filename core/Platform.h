@@ -130,10 +130,10 @@ inline wxString beforeLastSeparator(const wxString& path)
 // and a Ctrl-Z byte ends the text. Elsewhere the bytes arrive unchanged.
 constexpr bool readsInTextMode = isWindows;
 
-// The decoder of the settings files, the file list, the old search and the
-// characters file. On Windows a byte-order mark stays as U+FEFF; macOS
-// recognises and drops it. wxFONTENCODING_MAX keeps wxConvAuto from falling
-// back to Latin-1, so invalid UTF-8 decodes to nothing on every platform.
+// The decoder of the characters file. On Windows a byte-order mark stays as
+// U+FEFF; macOS recognises and drops it. wxFONTENCODING_MAX keeps wxConvAuto
+// from falling back to Latin-1, so invalid UTF-8 decodes to nothing on every
+// platform.
 inline const wxMBConv& settingsConv()
 {
     if (isMacos) {
@@ -143,10 +143,12 @@ inline const wxMBConv& settingsConv()
     return wxConvUTF8;
 }
 
+// Settings files and the file list are strict UTF-8, except that macOS
+// recognises a byte-order mark, drops it, and reads UTF-16 and UTF-32 behind
+// theirs; elsewhere a mark stays as U+FEFF at the start of the first line.
 // The characters file is decoded with settingsConv() where that recognises
-// a byte-order mark (macOS, which also reads UTF-16 and UTF-32 with a mark);
-// elsewhere as strict UTF-8 read as the platform reads text, a mark staying
-// as U+FEFF at the start of the first key.
+// a mark, elsewhere as strict UTF-8 read as the platform reads text, a mark
+// staying as U+FEFF at the start of the first key.
 constexpr bool recognisesByteOrderMark = isMacos;
 
 // The collation file's first line, as read with settingsConv(), holds whole

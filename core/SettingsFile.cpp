@@ -1,89 +1,113 @@
 #include "SettingsFile.h"
 
-#include "Platform.h"
+#include "FileReplacer.h"
+#include "FileText.h"
+#include "SettingsEncoding.h"
 
-#include <memory>
+#include <string>
 
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 namespace SettingsFile {
 
-bool open(wxTextFile& file, const wxString& path)
+namespace {
+
+// The file's bytes. The reader gives no bytes for a file it could not read
+// as well as for an empty one; only a regular file of length 0 is empty.
+bool readFile(const wxString& path, std::string& bytes)
 {
-    // A converter that recognises a byte-order mark remembers what it found;
-    // each file gets a fresh one.
-    std::unique_ptr<wxMBConv> conv(Platform::settingsConv().Clone());
-    if (!file.Open(path, *conv))
+    bytes = FileText::readBytes(path);
+    return !bytes.empty() || (wxFileName::FileExists(path) && wxFileName::GetSize(path) == 0);
+}
+
+} // namespace
+
+bool open(SettingsLines& lines, const wxString& path)
+{
+    std::string bytes;
+    if (!readFile(path, bytes))
         return false;
-    // wxTextFile takes text it cannot decode for a file without lines, and
-    // says nothing. Such a file is not empty: it must never be written over
-    // as if it were.
-    const wxULongLong size = wxFileName::GetSize(path);
-    if (file.GetLineCount() == 0 && size != wxInvalidSize && size != 0) {
+    wxString text;
+    if (!SettingsEncoding::decode(bytes, text)) {
         wxLogError("Cannot read \"%s\": it is not UTF-8 text.", path);
-        file.Close();
         return false;
     }
+    lines = SettingsLines(text);
     return true;
 }
 
-bool openOrCreate(wxTextFile& file, const wxString& path)
+bool openOrCreate(SettingsLines& lines, const wxString& path)
 {
-    if (!wxFileExists(path))
-        return file.Create(path);
-    return open(file, path);
+    if (!wxFileExists(path)) {
+        lines.clear();
+        return createIfMissing(path);
+    }
+    return open(lines, path);
 }
 
+// Made only when no file of that name exists at that moment, so that a
+// file another instance has just written is never emptied.
 bool createIfMissing(const wxString& path)
 {
     if (wxFileExists(path))
         return true;
-    wxTextFile file;
-    return file.Create(path);
-}
-
-void addLine(wxTextFile& file, const wxString& line)
-{
-    const size_t count = file.GetLineCount();
-    if (count > 0 && file.GetLineType(count - 1) == wxTextFileType_None) {
-        const wxString last = file.GetLine(count - 1);
-        file.RemoveLine(count - 1);
-        file.AddLine(last, Platform::lineType());
+    wxFile file;
+    int code = 0;
+    {
+        wxLogNull quiet;
+        if (file.Create(path, false, wxS_DEFAULT))
+            return true;
+        code = file.GetLastError();
     }
-    file.AddLine(line, Platform::lineType());
+    if (wxFileExists(path))
+        return true;
+    wxLogError("Could not create \"%s\": %s.", path, wxSysErrorMsgStr(static_cast<unsigned long>(code)));
+    return false;
 }
 
-void insertLine(wxTextFile& file, const wxString& line, size_t n)
+bool write(const SettingsLines& lines, const wxString& path)
 {
-    file.InsertLine(line, n, Platform::lineType());
-}
-
-bool write(wxTextFile& file)
-{
-    return file.Write(wxTextFileType_None, wxConvUTF8);
+    std::string bytes;
+    if (!SettingsEncoding::encode(lines.text(), bytes)) {
+        wxLogError("Could not write \"%s\": a line holds text that cannot be written as UTF-8.", path);
+        return false;
+    }
+    wxString reason;
+    {
+        // The toolkit's own messages about the steps are held back: one
+        // message below names the file and the reason.
+        wxLogNull quiet;
+        FileReplacer file(path);
+        if (file.isOk()) {
+            file.stream().Write(bytes.data(), bytes.size());
+            if (file.commit())
+                return true;
+        }
+        reason = file.error();
+    }
+    wxLogError("Could not write \"%s\": %s.", path, reason);
+    return false;
 }
 
 wxArrayString readLines(const wxString& path)
 {
-    wxArrayString lines;
-    wxTextFile file;
-    if (!wxFileExists(path) || !open(file, path))
-        return lines;
-    for (size_t i = 0; i < file.GetLineCount(); ++i)
-        lines.Add(file.GetLine(i));
-    return lines;
+    SettingsLines lines;
+    if (!wxFileExists(path) || !open(lines, path))
+        return wxArrayString();
+    return lines.texts();
 }
 
 // The old lines do not count, so the file is not read: one that does not
 // decode is replaced all the same. Writing creates a missing file.
 bool replaceLines(const wxString& path, const wxArrayString& lines)
 {
-    wxTextFile file(path);
+    SettingsLines file;
     for (const wxString& line : lines)
-        addLine(file, line);
-    return write(file);
+        file.add(line);
+    return write(file, path);
 }
 
 } // namespace SettingsFile

@@ -78,7 +78,9 @@ fuzz_one() {
         touch "$work/failed"
         return
     fi
-    if TMPDIR="$work/tmp" "$PWD/build/fuzz-$platform/tests/fuzz/$target" -max_total_time="$fuzz_seconds" \
+    # Fonts the settings readers make stay in fontconfig's cache by design.
+    if TMPDIR="$work/tmp" LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan-fonts.supp:print_suppressions=0" \
+            "$PWD/build/fuzz-$platform/tests/fuzz/$target" -max_total_time="$fuzz_seconds" \
             -max_len=4096 -timeout=25 -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1; then
         touch "$work/passed"
     else

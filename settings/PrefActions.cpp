@@ -47,19 +47,11 @@ const char* languageCode(int selection)
     return selection == 1 ? "FI" : selection == 2 ? "RU" : "ENG";
 }
 
-wxArrayString linesOf(const wxTextFile& file)
-{
-    wxArrayString lines;
-    for (size_t i = 0; i < file.GetLineCount(); ++i)
-        lines.Add(file.GetLine(i));
-    return lines;
-}
-
 // Opens the expressions file for Add or Remove. A missing file (deleted
 // while the dialog exists) is logged and handled as one without lines; a
 // file that exists but cannot be read is left alone, since writing it would
 // drop every expression it holds.
-bool openRegexFile(wxTextFile& file)
+bool openRegexFile(SettingsLines& file)
 {
     return SettingsFile::open(file, regexFile()) || !wxFileExists(regexFile());
 }
@@ -191,17 +183,20 @@ void PelvarPref::OnCheckboxCollation_Clicked(wxCommandEvent&)
 // dialog exists. Remove relies on this.
 
 // Once, at construction: empty lines leave the file, the other lines keep
-// their line ends.
+// their line ends. A file without empty lines would be written as it is,
+// so it is not written: one the user made read-only stays quiet.
 void PelvarPref::initRegexBox()
 {
-    wxTextFile file;
+    SettingsLines file;
     if (!SettingsFile::openOrCreate(file, regexFile()))
         return;
-    for (size_t i = file.GetLineCount(); i-- > 0;)
-        if (file.GetLine(i).empty())
-            file.RemoveLine(i);
-    SettingsFile::write(file);
-    fillRegexBox(linesOf(file));
+    const size_t before = file.count();
+    for (size_t i = file.count(); i-- > 0;)
+        if (file[i].empty())
+            file.remove(i);
+    if (file.count() != before)
+        SettingsFile::write(file, regexFile());
+    fillRegexBox(file.texts());
 }
 
 void PelvarPref::fillRegexBox(const wxArrayString& lines)
@@ -216,7 +211,7 @@ void PelvarPref::fillRegexBox(const wxArrayString& lines)
 // already. The main window's list follows at the next OK.
 void PelvarPref::OnButtonAddRegEx_Pushed(wxCommandEvent&)
 {
-    wxTextFile file;
+    SettingsLines file;
     const bool usable = openRegexFile(file);
     const wxString expression = insertRexEx->GetLineText(0);
     if (expression.empty()) {
@@ -225,29 +220,29 @@ void PelvarPref::OnButtonAddRegEx_Pushed(wxCommandEvent&)
     }
     if (!usable)
         return;
-    SettingsFile::addLine(file, expression);
+    file.add(expression);
     // A failed write is logged; the list still shows the lines in memory.
-    SettingsFile::write(file);
-    fillRegexBox(linesOf(file));
+    SettingsFile::write(file, regexFile());
+    fillRegexBox(file.texts());
 }
 
 // Each checked entry removes its own line of the file as it stood; going
 // from the last entry to the first keeps the earlier numbers valid.
 void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
 {
-    wxTextFile file;
+    SettingsLines file;
     if (!openRegexFile(file))
         return;
     bool removed = false;
     for (unsigned int i = regExBox->GetCount(); i-- > 0;) {
-        if (regExBox->IsChecked(i) && i < file.GetLineCount()) {
-            file.RemoveLine(i);
+        if (regExBox->IsChecked(i) && i < file.count()) {
+            file.remove(i);
             removed = true;
         }
     }
-    SettingsFile::write(file);
+    SettingsFile::write(file, regexFile());
     if (removed)
-        fillRegexBox(linesOf(file));
+        fillRegexBox(file.texts());
     else
         showMessage(60);
 }
@@ -255,10 +250,10 @@ void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
 // No confirmation: the file is left empty, zero bytes.
 void PelvarPref::OnButtonRemAllRegEx_Pushed(wxCommandEvent&)
 {
-    wxTextFile file;
+    SettingsLines file;
     if (SettingsFile::openOrCreate(file, regexFile())) {
-        file.Clear();
-        SettingsFile::write(file);
+        file.clear();
+        SettingsFile::write(file, regexFile());
     }
     regExBox->Clear();
 }

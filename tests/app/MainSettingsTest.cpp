@@ -2,6 +2,8 @@
 // their files.
 #include "SearchRoadFixture.h"
 
+#include <wx/datetime.h>
+#include <wx/filedlg.h>
 #include <wx/font.h>
 
 namespace {
@@ -23,6 +25,11 @@ const CounterCase counterCases[] = {
     {"NoDigits", "abc\n", 0, "1"},
     {"BlanksAndSign", " -3\nignored\n", -3, "-2"},
     {"NoLine", "", 1, "2"},
+    // A number an int cannot hold reads as an unreadable file does.
+    {"AboveTheIntRange", "2147483648\n", 1, "2"},
+    {"BelowTheIntRange", "-2147483649\n", 1, "2"},
+    {"FarBeyondAnyInteger", "99999999999999999999\n", 1, "2"},
+    {"Smallest", "-2147483648\n", -2147483647 - 1, "-2147483647"},
 };
 
 class CounterTest : public MainSettingsTest, public ::testing::WithParamInterface<CounterCase> {};
@@ -44,6 +51,31 @@ TEST_P(CounterTest, ReadsTheLeadingNumberAndWritesTheNextOne)
 
 INSTANTIATE_TEST_SUITE_P(Files, CounterTest, ::testing::ValuesIn(counterCases),
                          [](const ::testing::TestParamInfo<CounterCase>& info) { return std::string(info.param.name); });
+
+// The largest number is proposed, then the next confirmed save starts again
+// at 1 rather than overflow.
+TEST_F(MainSettingsTest, TheCounterStartsAgainAtOneAfterTheLargestNumber)
+{
+    const std::string eol = Expected::eol();
+    seed("settings_filenum", "2147483647" + eol);
+    listFiles({wordList("words.txt", "kala\n")});
+    start();
+    tick({1});
+    form("kala", false, false, false);
+    press(ID_BUTTON_SEARCH);
+    ASSERT_EQ(1u, notebook()->GetPageCount());
+
+    const wxString today = wxDateTime::Now().Format("%d%m%y");
+    for (const char* number : {"2147483647", "1"}) {
+        wxString proposed;
+        wxCommandEvent saveAs(wxEVT_MENU, ID_MENU_SAVE_AS);
+        wxTEST_DIALOG(frame->ProcessWindowEvent(saveAs),
+                      ExpectFileDialog(dir.file("saved.txt"), wxID_OK,
+                                       [&](wxFileDialog* dlg) { proposed = dlg->GetFilename(); }));
+        EXPECT_EQ(wxString("Result-") + number + "-" + today + ".txt", proposed);
+    }
+    EXPECT_EQ("2" + eol, dataBytes("settings_filenum"));
+}
 
 // The five lines hold the classic style and weight codes; an older file's
 // extra lines go, and the next start makes the same font from them.

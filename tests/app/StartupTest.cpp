@@ -404,6 +404,29 @@ const FontCase fontCases[] = {
     {"TooShort", "Doulos SIL\n12\n", "Doulos SIL", 10, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false},
     {"NoPointSize", "DejaVu Sans\nabc\n90\n90\n0\n", "Doulos SIL", 10, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
      false},
+    // Weights the toolkit would assert on read as normal; its own numeric
+    // weights, the hundreds up to 1000, stand.
+    {"WeightTheToolkitDoesNotTake", "DejaVu Sans\n12\n93\n93\n0\n", "DejaVu Sans", 12, wxFONTSTYLE_ITALIC,
+     wxFONTWEIGHT_NORMAL, false},
+    {"WeightBetweenTheHundreds", "DejaVu Sans\n12\n90\n150\n0\n", "DejaVu Sans", 12, wxFONTSTYLE_NORMAL,
+     wxFONTWEIGHT_NORMAL, false},
+    {"WeightBeyondTheHundreds", "DejaVu Sans\n12\n90\n1100\n0\n", "DejaVu Sans", 12, wxFONTSTYLE_NORMAL,
+     wxFONTWEIGHT_NORMAL, false},
+    {"NumericWeight", "DejaVu Sans\n12\n90\n600\n0\n", "DejaVu Sans", 12, wxFONTSTYLE_NORMAL,
+     wxFONTWEIGHT_SEMIBOLD, false},
+    // 70 is the toolkit's old code for its default size, but here a size.
+    {"SeventyPoints", "DejaVu Sans\n70\n90\n90\n0\n", "DejaVu Sans", 70, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+     false},
+    // Sizes beyond what the toolkit draws give the default font, as a size
+    // below 1 does.
+    {"LargestPointSize", "DejaVu Sans\n16383\n90\n90\n0\n", "DejaVu Sans", 16383, wxFONTSTYLE_NORMAL,
+     wxFONTWEIGHT_NORMAL, false},
+    {"PointSizeTooLargeToDraw", "DejaVu Sans\n16384\n93\n92\n1\n", "Doulos SIL", 10, wxFONTSTYLE_NORMAL,
+     wxFONTWEIGHT_NORMAL, false},
+    {"AbsurdPointSize", "DejaVu Sans\n3000000\n93\n92\n1\n", "Doulos SIL", 10, wxFONTSTYLE_NORMAL,
+     wxFONTWEIGHT_NORMAL, false},
+    {"PointSizeBeyondAnyInteger", "DejaVu Sans\n99999999999999999999\n90\n90\n0\n", "Doulos SIL", 10,
+     wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false},
 };
 
 TEST_P(FontFileTest, MakesTheResultFont)

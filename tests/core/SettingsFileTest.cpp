@@ -1,90 +1,174 @@
-// The settings files: decoding per platform, line ends kept or added, and
-// writing back without a byte-order mark.
+// The settings files: what their bytes read as on each platform, line ends
+// kept or added, and writes that fail or meet each other.
+#include "FileFaults.h"
 #include "Platform.h"
 #include "SettingsFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <wx/filefn.h>
+
 namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
-const std::string eol = Platform::lineEnd();
+// Written out here rather than asked of the platform header, so that a
+// wrong line end there fails these tests.
+const std::string eol = Platform::isWindows ? "\r\n" : "\n";
 
-TEST(SettingsFile, KeepsTheLineEndsItReadAndAddsThePlatformsOwn)
-{
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { LogCapture::instance().clear(); }
     TempWorkDir dir;
+};
+
+std::vector<wxString> asText(const std::vector<std::string>& lines)
+{
+    std::vector<wxString> text;
+    for (const std::string& line : lines)
+        text.push_back(wxString::FromUTF8(line.data(), line.size()));
+    return text;
+}
+
+std::vector<wxString> asText(const wxArrayString& lines)
+{
+    return std::vector<wxString>(lines.begin(), lines.end());
+}
+
+// ---- Reading -------------------------------------------------------------------
+
+// What one platform reads: the lines, or a refusal.
+struct Reading {
+    bool readable;
+    std::vector<std::string> lines;
+};
+const Reading refused{false, {}};
+Reading lines(std::vector<std::string> l)
+{
+    return {true, std::move(l)};
+}
+
+struct ReadingCase {
+    const char* name;
+    std::string bytes;
+    Reading windows, macos, linux;
+};
+
+const std::string utf16le = "\xFF\xFE";
+const std::string utf16be = "\xFE\xFF";
+
+const ReadingCase readingCases[] = {
+    {"LineEnds", "a\r\nb\nc\rd", lines({"a", "b", "c", "d"}), lines({"a", "b", "c", "d"}),
+     lines({"a", "b", "c", "d"})},
+    // On macOS the mark is recognised and dropped, so the file is empty.
+    {"MarkOnly", bom, lines({"\xEF\xBB\xBF"}), lines({}), lines({"\xEF\xBB\xBF"})},
+    {"MarkThenLines", bom + "TRUE\r\n/\xC3\xA4/k.txt", lines({bom + "TRUE", "/\xC3\xA4/k.txt"}),
+     lines({"TRUE", "/\xC3\xA4/k.txt"}), lines({bom + "TRUE", "/\xC3\xA4/k.txt"})},
+    {"MarkInsideALine", "a" + bom, lines({"a" + bom}), lines({"a" + bom}), lines({"a" + bom})},
+    // macOS drops the first; written back, the second must stay.
+    {"TwoMarks", bom + bom + "x", lines({bom + bom + "x"}), lines({bom + "x"}), lines({bom + bom + "x"})},
+    {"Utf16LittleEndian", utf16le + std::string("a\0\n\0\xE4\0", 6), refused, lines({"a", "\xC3\xA4"}), refused},
+    {"Utf16BigEndianMarkOnly", utf16be, refused, lines({}), refused},
+    {"Utf16SurrogatePair", utf16be + "\xD8\x34\xDD\x1E", refused, lines({"\xF0\x9D\x84\x9E"}), refused},
+    {"Utf16LoneSurrogate", utf16le + std::string("\x00\xD8", 2), refused, refused, refused},
+    {"Utf16HalfAUnit", utf16le + "a", refused, refused, refused},
+    {"Utf32LittleEndian", std::string("\xFF\xFE\0\0x\0\0\0", 8), refused, lines({"x"}), refused},
+    {"Utf32AboveUnicode", std::string("\0\0\xFE\xFF\0\x11\0\0", 8), refused, refused, refused},
+    // Code points above U+10FFFF, which the toolkit's own decoder takes.
+    {"AboveUnicode", "a\n\xF4\x90\x80\x80\n", refused, refused, refused},
+    {"AboveUnicodeInAPath", "/home/\xF4\x99\x90\x93", refused, refused, refused},
+    {"Overlong", "\xE0\x80\xAF", refused, refused, refused},
+    {"Surrogate", "\xED\xA0\x80", refused, refused, refused},
+    {"CutSequence", "ab\xC3", refused, refused, refused},
+    // What the clean-up of stored expressions leaves of LF LF NUL.
+    {"NulAfterEmptyLines", std::string("\n\n\0", 3), lines({"", "", std::string(1, '\0')}),
+     lines({"", "", std::string(1, '\0')}), lines({"", "", std::string(1, '\0')})},
+};
+
+class ReadingTest : public SettingsFileTest, public ::testing::WithParamInterface<ReadingCase> {};
+
+// A file is refused only when its bytes do not decode: with one error that
+// names it, and untouched. What is read, written back, reads the same.
+TEST_P(ReadingTest, ReadsWhatTheBytesHoldOrRefusesThem)
+{
+    const ReadingCase& c = GetParam();
+    const Reading& expected = Platform::isWindows ? c.windows : Platform::isMacos ? c.macos : c.linux;
+    const wxString path = dir.file("settings");
+    ASSERT_TRUE(writeBytes(path, c.bytes));
+
+    SettingsLines read;
+    EXPECT_EQ(expected.readable, SettingsFile::open(read, path));
+    if (!expected.readable) {
+        EXPECT_EQ(1u, loggedErrors()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({path, "not UTF-8 text"}));
+        EXPECT_TRUE(SettingsFile::readLines(path).empty());
+        EXPECT_FALSE(SettingsFile::openOrCreate(read, path));
+        EXPECT_EQ(c.bytes, readBytes(path));
+        return;
+    }
+    EXPECT_EQ(0u, loggedErrors()) << LogCapture::instance().dump();
+    EXPECT_EQ(asText(expected.lines), asText(read.texts()));
+    ASSERT_TRUE(SettingsFile::write(read, path));
+    EXPECT_EQ(asText(expected.lines), asText(SettingsFile::readLines(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, ReadingTest, ::testing::ValuesIn(readingCases),
+                         [](const ::testing::TestParamInfo<ReadingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SettingsFileTest, MissingFileReadsAsNoLines)
+{
+    EXPECT_TRUE(SettingsFile::readLines(dir.file("missing")).empty());
+    SettingsLines read;
+    EXPECT_FALSE(SettingsFile::open(read, dir.file("missing")));
+}
+
+// ---- Writing -------------------------------------------------------------------
+
+TEST_F(SettingsFileTest, KeepsTheLineEndsItReadAndAddsThePlatformsOwn)
+{
     const wxString path = dir.file("list");
     ASSERT_TRUE(writeBytes(path, "a\r\nb\nc\rd"));
-    wxTextFile file;
+    SettingsLines file;
     ASSERT_TRUE(SettingsFile::open(file, path));
-    ASSERT_EQ(4u, file.GetLineCount());
-    SettingsFile::addLine(file, "e");
-    SettingsFile::insertLine(file, "first", 0);
-    ASSERT_TRUE(SettingsFile::write(file));
+    ASSERT_EQ(4u, file.count());
+    file.add("e");
+    file.insert("first", 0);
+    ASSERT_TRUE(SettingsFile::write(file, path));
     // The last line had no line end: it gets the platform's before e.
     EXPECT_EQ("first" + eol + "a\r\nb\nc\rd" + eol + "e" + eol, readBytes(path));
-}
-
-TEST(SettingsFile, ByteOrderMarkStaysOnWindowsAndIsDroppedOnMacos)
-{
-    TempWorkDir dir;
-    const wxString path = dir.file("pref");
-    ASSERT_TRUE(writeBytes(path, bom + u8(L"TRUE\n/\u00e4/k.txt\n")));
-    const wxArrayString lines = SettingsFile::readLines(path);
-    ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ(Platform::isMacos ? wxString("TRUE") : wxString(L"\uFEFFTRUE"), lines[0]);
-    EXPECT_EQ(wxString(L"/\u00e4/k.txt"), lines[1]);
 
     // Written back, the text is UTF-8 with no mark of its own added.
-    wxTextFile file;
+    ASSERT_TRUE(writeBytes(path, bom + "x\n"));
     ASSERT_TRUE(SettingsFile::open(file, path));
-    ASSERT_TRUE(SettingsFile::write(file));
-    EXPECT_EQ((Platform::isMacos ? "" : bom) + u8(L"TRUE\n/\u00e4/k.txt\n"), readBytes(path));
+    ASSERT_TRUE(SettingsFile::write(file, path));
+    EXPECT_EQ((Platform::isMacos ? "" : bom) + "x\n", readBytes(path));
 }
 
-TEST(SettingsFile, MissingOrInvalidFilesReadAsNoLines)
+TEST_F(SettingsFileTest, CreatesMissingFilesEmptyAndLeavesOthersAlone)
 {
-    TempWorkDir dir;
-    EXPECT_TRUE(SettingsFile::readLines(dir.file("missing")).empty());
-    ASSERT_TRUE(writeBytes(dir.file("bad"), "ab\xC3(\n"));
-    EXPECT_TRUE(SettingsFile::readLines(dir.file("bad")).empty());
-}
-
-TEST(SettingsFile, CreatesMissingFilesEmptyAndLeavesOthersAlone)
-{
-    TempWorkDir dir;
     const wxString path = dir.file("regex");
     EXPECT_TRUE(SettingsFile::createIfMissing(path));
     EXPECT_EQ("", readBytes(path));
     ASSERT_TRUE(writeBytes(path, "^ab\n"));
     EXPECT_TRUE(SettingsFile::createIfMissing(path));
-    wxTextFile file;
+    SettingsLines file;
     ASSERT_TRUE(SettingsFile::openOrCreate(file, path));
-    EXPECT_EQ(1u, file.GetLineCount());
+    EXPECT_EQ(1u, file.count());
     EXPECT_EQ("^ab\n", readBytes(path));
+
     EXPECT_FALSE(SettingsFile::createIfMissing(dir.file("no-such-folder/x")));
+    EXPECT_TRUE(LogCapture::instance().hasError({"no-such-folder/x", "No such file"}))
+        << LogCapture::instance().dump();
 }
 
-// Text that does not decode must not pass for an empty file, or the next
-// write would replace the user's lines with nothing.
-TEST(SettingsFile, UndecodableFileDoesNotOpen)
+TEST_F(SettingsFileTest, ReplacingLinesLeavesOnlyTheNewOnes)
 {
-    TempWorkDir dir;
-    const wxString path = dir.file("bad");
-    ASSERT_TRUE(writeBytes(path, "ab\xC3(\n"));
-    wxTextFile file;
-    EXPECT_FALSE(SettingsFile::open(file, path));
-    EXPECT_FALSE(SettingsFile::openOrCreate(file, path));
-    EXPECT_EQ("ab\xC3(\n", readBytes(path));
-
-    ASSERT_TRUE(writeBytes(path, ""));
-    EXPECT_TRUE(SettingsFile::open(file, path)) << "an empty file is a file without lines";
-}
-
-TEST(SettingsFile, ReplacingLinesLeavesOnlyTheNewOnes)
-{
-    TempWorkDir dir;
     const wxString path = dir.file("font");
     ASSERT_TRUE(writeBytes(path, "Old\r\n1\n2\n3\n4\n5\n6"));
     wxArrayString lines;
@@ -103,7 +187,110 @@ TEST(SettingsFile, ReplacingLinesLeavesOnlyTheNewOnes)
     ASSERT_TRUE(writeBytes(path, "ab\xC3(\n"));
     ASSERT_TRUE(SettingsFile::replaceLines(path, wxArrayString(1, "1")));
     EXPECT_EQ("1" + eol, readBytes(path));
-    EXPECT_FALSE(SettingsFile::replaceLines(dir.file("no-such-folder/x"), wxArrayString(1, "1")));
+}
+
+// ---- Writes that fail ------------------------------------------------------------
+
+struct WriteFailureCase {
+    const char* name;
+    const char* reason;
+    // Makes the write fail and tries it on target, which holds "old" + eol.
+    bool (*attempt)(const wxString& target);
+};
+
+const WriteFailureCase writeFailureCases[] = {
+    {"FileSizeLimit", "File too large",
+     [](const wxString& target) {
+         FileSizeLimit limit(4);
+         return SettingsFile::replaceLines(target, wxArrayString(1, "a longer line"));
+     }},
+    {"LineThatCannotBeEncoded", "cannot be written as UTF-8",
+     [](const wxString& target) {
+         wxArrayString lines;
+         lines.Add("a");
+         lines.Add(wxString(wxUniChar(0x110000)));
+         return SettingsFile::replaceLines(target, lines);
+     }},
+    // Refused for root too, whom the permission bits would not stop.
+    {"ReadOnlyFile", "read-only",
+     [](const wxString& target) {
+         chmod(target.fn_str(), 0444);
+         return SettingsFile::replaceLines(target, wxArrayString(1, "new"));
+     }},
+    {"FolderInTheFilesPlace", "folder",
+     [](const wxString& target) {
+         const wxString folder = target + ".d";
+         wxMkdir(folder);
+         return SettingsFile::replaceLines(folder, wxArrayString(1, "new"));
+     }},
+};
+
+class WriteFailureTest : public SettingsFileTest, public ::testing::WithParamInterface<WriteFailureCase> {};
+
+// False, one error naming the file and the reason, the old file whole and no
+// temporary file left.
+TEST_P(WriteFailureTest, IsReportedOnceAndChangesNothing)
+{
+    const WriteFailureCase& c = GetParam();
+    const wxString target = dir.file("settings_regex");
+    ASSERT_TRUE(writeBytes(target, "old" + eol));
+    std::vector<wxString> before = namesIn(dir.path());
+
+    EXPECT_FALSE(c.attempt(target));
+
+    EXPECT_EQ(1u, loggedErrors()) << LogCapture::instance().dump();
+    EXPECT_TRUE(LogCapture::instance().hasError({"settings_regex", c.reason})) << LogCapture::instance().dump();
+    EXPECT_EQ("old" + eol, readBytes(target));
+    std::vector<wxString> after = namesIn(dir.path());
+    after.erase(std::remove(after.begin(), after.end(), "settings_regex.d"), after.end());
+    EXPECT_EQ(before, after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFailureTest, ::testing::ValuesIn(writeFailureCases),
+                         [](const ::testing::TestParamInfo<WriteFailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Two instances adding lines at the same time may lose each other's lines,
+// but every read sees a whole file and nothing is left behind.
+TEST_F(SettingsFileTest, TwoWritersAtOnceNeverEmptyTheFile)
+{
+    const wxString path = dir.file("settings_openfiles");
+    ASSERT_TRUE(writeBytes(path, "first" + eol));
+    constexpr int additions = 300;
+
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0; i < additions; ++i) {
+                wxArrayString lines = SettingsFile::readLines(path);
+                if (lines.empty() || lines[0] != "first")
+                    _exit(1);
+                lines.Add(wxString::Format("writer %d line %d", w, i));
+                if (!SettingsFile::replaceLines(path, lines))
+                    _exit(2);
+            }
+            _exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(writer, waitpid(writer, &status, 0));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a writer found the file cut or empty, or failed to write (" << status << ")";
+    }
+
+    // Each writer's last write holds all the lines it ever added that the
+    // other did not write over, its last one included.
+    const wxArrayString lines = SettingsFile::readLines(path);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ("first", lines[0]);
+    EXPECT_TRUE(lines.Last().EndsWith(wxString::Format("line %d", additions - 1))) << lines.Last();
+    EXPECT_EQ(std::vector<wxString>{"settings_openfiles"}, namesIn(dir.path()));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // What the settings dialog and the keyboard read and write differently per
 // platform: byte-order marks, text mode, line ends and where a path is cut
 // for the file fields. Built for every platform value.
+#include "FrameTestAccess.h"
+#include "LogCapture.h"
 #include "Platform.h"
 #include "SettingsFixture.h"
+
+#include <wx/listbox.h>
 
 namespace {
 
@@ -53,6 +57,119 @@ TEST_F(SettingsFormatTest, FileFieldsCutAtThePlatformsSeparator)
     openPreferences();
     EXPECT_EQ(Platform::isWindows ? wxString("fi.txt") : windowsStyle, collationField()->GetValue());
     EXPECT_EQ(Platform::isWindows ? posixStyle : wxString("ignored.txt"), ignoredField()->GetValue());
+}
+
+// ---- A file of the byte-order mark alone ----------------------------------------
+
+// What the user does once the program has started with the file in place.
+enum class Act { Nothing, ListAdd, ListRemoveAll, ExpressionAdd, ExpressionsRemoveAll, Ok, OneSave };
+
+struct MarkOnlyCase {
+    const char* name;
+    const char* file;
+    Act act;
+    // The file afterwards; "@" stands for the test folder.
+    std::string windows, macos, linux;
+};
+
+const std::string oldSearchWindows = "data/settings_oldsearch";
+const std::string oldSearchMacos = "Ulmik Kestrom.app/Contents/Resources/settings_oldsearch";
+const std::string settingsWindows = "FALSE\r\n\r\nENG\r\nTRUE\r\nFALSE\r\n\r\n";
+const std::string settingsElsewhere = "FALSE\n\nENG\nTRUE\nFALSE\n\n";
+
+// macOS drops the mark, so the file is empty; elsewhere it is one line
+// holding U+FEFF, kept as the user's. No platform refuses the file.
+const MarkOnlyCase markOnlyCases[] = {
+    {"ListAtStart", "settings_openfiles", Act::Nothing, oldSearchWindows + "\r\n" + bom, oldSearchMacos + "\n",
+     oldSearchWindows + "\n" + bom},
+    {"ListAdd", "settings_openfiles", Act::ListAdd, oldSearchWindows + "\r\n" + bom + "\r\n@/x.txt\r\n",
+     oldSearchMacos + "\n@/x.txt\n", oldSearchWindows + "\n" + bom + "\n@/x.txt\n"},
+    {"ListRemoveAll", "settings_openfiles", Act::ListRemoveAll, oldSearchWindows + "\r\n", oldSearchMacos + "\n",
+     oldSearchWindows + "\n"},
+    {"ExpressionsAdd", "settings_regex", Act::ExpressionAdd, bom + "\r\nx\r\n", "x\n", bom + "\nx\n"},
+    {"ExpressionsRemoveAll", "settings_regex", Act::ExpressionsRemoveAll, "", "", ""},
+    {"SettingsOk", "settings_pref", Act::Ok, settingsWindows, settingsElsewhere, settingsElsewhere},
+    // The mark is no number (0); macOS reads no line, a fresh counter (1).
+    {"CounterNextSave", "settings_filenum", Act::OneSave, "1\r\n", "2\n", "1\n"},
+};
+
+class MarkOnlyTest : public SettingsFixture, public ::testing::WithParamInterface<MarkOnlyCase> {
+protected:
+    void perform(Act act)
+    {
+        switch (act) {
+        case Act::Nothing:
+            break;
+        case Act::ListAdd:
+        case Act::ListRemoveAll: {
+            ASSERT_TRUE(writeBytes(dir.file("x.txt"), bom + "x\n"));
+            wxCommandEvent add(wxEVT_BUTTON, ID_BUTTON_ADD);
+            wxTEST_DIALOG(frame->ProcessWindowEvent(add), ExpectFileDialogPaths(wxArrayString(1, dir.file("x.txt"))));
+            if (act == Act::ListRemoveAll) {
+                wxCommandEvent removeAll(wxEVT_BUTTON, ID_BUTTON_REMOVE_ALL);
+                frame->ProcessWindowEvent(removeAll);
+            }
+            break;
+        }
+        case Act::ExpressionAdd:
+        case Act::ExpressionsRemoveAll:
+            ASSERT_NE(nullptr, openPreferences());
+            preferences->getRegExpField()->ChangeValue("x");
+            pressPref(ID_PREF_BUTTON_ADD_REGEX);
+            if (act == Act::ExpressionsRemoveAll)
+                pressPref(ID_PREF_BUTTON_REMOVE_ALL_REGEX);
+            break;
+        case Act::Ok:
+            ASSERT_NE(nullptr, openPreferences());
+            pressPref(ID_PREF_BUTTON_OK);
+            break;
+        case Act::OneSave: {
+            // What a confirmed save writes: the counter as read, plus one.
+            FrameTestAccess access(frame);
+            access.setSaveFileNumber(access.saveFileNumber() + 1);
+            frame->writeSaveFileNumber();
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(MarkOnlyTest, IsReadAsTheUsersFileOnEveryPlatform)
+{
+    const MarkOnlyCase& c = GetParam();
+    seed(c.file, bom);
+    start();
+    perform(c.act);
+    std::string expected = Platform::isWindows ? c.windows : Platform::isMacos ? c.macos : c.linux;
+    for (size_t at = expected.find('@'); at != std::string::npos; at = expected.find('@', at + 1))
+        expected.replace(at, 1, dir.path().utf8_string());
+    EXPECT_EQ(expected, dataBytes(c.file));
+    EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MarkOnlyTest, ::testing::ValuesIn(markOnlyCases),
+                         [](const ::testing::TestParamInfo<MarkOnlyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// What building the dialog leaves of LF LF NUL is read back, by the dialog
+// and by the main window, as the one line it kept (which the toolkit's lists
+// show empty: they end a text at NUL).
+TEST_F(SettingsFormatTest, CleanedExpressionsReadBackAsTheLinesKept)
+{
+    const std::string nul(1, '\0');
+    seed("settings_regex", "\n\n" + nul);
+    start();
+    openPreferences();
+    EXPECT_EQ(nul, dataBytes("settings_regex"));
+    EXPECT_EQ(1u, regexBox()->GetCount());
+
+    restart();
+    EXPECT_EQ(1u, find<wxListBox>(ID_REGEX_LIST)->GetCount());
+    openPreferences();
+    EXPECT_EQ(1u, regexBox()->GetCount());
+    EXPECT_EQ(nul, dataBytes("settings_regex"));
+    EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
 }
 
 struct CharactersCase {

@@ -1,0 +1,307 @@
+// The one writer of the program's files: where it writes through links,
+// when it replaces the file and when it writes in place, and what it leaves
+// when writing fails.
+#include "FileFaults.h"
+#include "FileReplacer.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <wx/filename.h>
+
+namespace {
+
+// Writes bytes to path; on failure, reason (when given) says why.
+bool replace(const wxString& path, const std::string& bytes, wxString* reason = nullptr)
+{
+    FileReplacer file(path);
+    if (file.isOk()) {
+        file.stream().Write(bytes.data(), bytes.size());
+        if (file.commit())
+            return true;
+    }
+    if (reason)
+        *reason = file.error();
+    return false;
+}
+
+std::string linkText(const wxString& path)
+{
+    char text[4096];
+    const ssize_t n = readlink(path.fn_str(), text, sizeof text);
+    return n < 0 ? std::string() : std::string(text, static_cast<size_t>(n));
+}
+
+class FileReplacerTest : public ::testing::Test {
+protected:
+    void SetUp() override { LogCapture::instance().clear(); }
+    TempWorkDir dir;
+};
+
+// ---- Links -------------------------------------------------------------------
+
+struct LinkCase {
+    const char* name;
+    // Each link's path and text, "@" in the text standing for the test folder.
+    std::vector<std::pair<const char*, const char*>> links;
+    const char* written; // the file that must hold the new text; nullptr: refused
+    const char* reason;
+};
+
+const LinkCase linkCases[] = {
+    {"OneLink", {{"l1", "real.txt"}}, "real.txt", nullptr},
+    {"ChainThroughAnotherFolder", {{"l1", "sub/l2"}, {"sub/l2", "../real.txt"}}, "real.txt", nullptr},
+    {"AbsoluteLinkInTheChain", {{"l1", "@/sub/l2"}, {"sub/l2", "l3"}, {"sub/l3", "@/real.txt"}}, "real.txt", nullptr},
+    {"ChainEndingNowhereMakesTheFile", {{"l1", "l2"}, {"l2", "sub/new.txt"}}, "sub/new.txt", nullptr},
+    {"Loop", {{"l1", "l2"}, {"l2", "l1"}}, nullptr, "Too many levels of symbolic links"},
+};
+
+class LinkTest : public FileReplacerTest, public ::testing::WithParamInterface<LinkCase> {};
+
+// Writing through l1 -> l2 -> real writes real and leaves every link as it was.
+TEST_P(LinkTest, WritesTheFileAtTheEndOfTheChain)
+{
+    const LinkCase& c = GetParam();
+    ASSERT_TRUE(writeBytes(dir.file("real.txt"), "old"));
+    ASSERT_TRUE(writeBytes(dir.file("sub/keep"), "keep"));
+    for (const auto& link : c.links) {
+        wxString text = wxString::FromUTF8(link.second);
+        text.Replace("@", dir.path());
+        ASSERT_EQ(0, symlink(text.fn_str(), dir.file(link.first).fn_str())) << link.first;
+    }
+    const std::vector<wxString> before = namesIn(dir.path());
+
+    wxString reason;
+    const bool written = replace(dir.file("l1"), "new", &reason);
+
+    EXPECT_EQ(c.written != nullptr, written) << reason;
+    if (c.written) {
+        EXPECT_EQ("new", readBytes(dir.file(c.written)));
+        EXPECT_TRUE(S_ISREG(statOf(dir.file(c.written)).st_mode));
+    } else {
+        EXPECT_TRUE(reason.Contains(c.reason)) << reason;
+        EXPECT_EQ("old", readBytes(dir.file("real.txt")));
+    }
+    for (const auto& link : c.links) {
+        EXPECT_TRUE(S_ISLNK(statOf(dir.file(link.first)).st_mode)) << link.first;
+        wxString text = wxString::FromUTF8(link.second);
+        text.Replace("@", dir.path());
+        EXPECT_EQ(text.utf8_string(), linkText(dir.file(link.first))) << link.first;
+    }
+    EXPECT_EQ(before, namesIn(dir.path()));
+    for (const wxString& name : namesIn(dir.file("sub")))
+        EXPECT_FALSE(name.StartsWith(".")) << "left behind: " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, LinkTest, ::testing::ValuesIn(linkCases),
+                         [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+// ---- Replacing through a temporary file ----------------------------------------
+
+// The new file takes the old one's place with its mode, owner and group
+// (as root, the owner is another user's, which the new file must keep too).
+TEST_F(FileReplacerTest, ReplacedFileKeepsModeOwnerAndGroup)
+{
+    const wxString path = dir.file("data.txt");
+    ASSERT_TRUE(writeBytes(path, "old"));
+    ASSERT_EQ(0, chmod(path.fn_str(), 0640));
+    ASSERT_TRUE(giveToUnprivilegedUser(path));
+    const struct stat old = statOf(path);
+
+    ASSERT_TRUE(replace(path, "new")) << LogCapture::instance().dump();
+
+    const struct stat now = statOf(path);
+    EXPECT_EQ("new", readBytes(path));
+    EXPECT_NE(old.st_ino, now.st_ino) << "the file was replaced, not written over";
+    EXPECT_EQ(0640u, now.st_mode & 07777);
+    EXPECT_EQ(old.st_uid, now.st_uid);
+    EXPECT_EQ(old.st_gid, now.st_gid);
+    EXPECT_EQ(std::vector<wxString>{"data.txt"}, namesIn(dir.path()));
+}
+
+// ---- Writing in place ------------------------------------------------------------
+
+struct InPlaceCase {
+    const char* name;
+    bool needsRoot;  // to make a file that belongs to another user
+    bool asNobody;   // written from an unprivileged process
+    // Arranges the folder and its file data.txt; false when it could not.
+    bool (*arrange)(const wxString& folder, const wxString& file);
+};
+
+const InPlaceCase inPlaceCases[] = {
+    // Renaming over one of two names would part them.
+    {"HardLinkedFile", false, false,
+     [](const wxString& folder, const wxString& file) {
+         return link(file.fn_str(), (folder + "/other.txt").fn_str()) == 0;
+     }},
+    // The user may write the file but not the folder: no temporary file.
+    {"FolderTheUserMayNotWrite", false, true,
+     [](const wxString& folder, const wxString& file) {
+         return giveToUnprivilegedUser(file) && giveToUnprivilegedUser(folder) && chmod(folder.fn_str(), 0555) == 0;
+     }},
+    // A shared folder, a file of root's that anyone may write: a new file
+    // would belong to the writer.
+    {"SomeoneElsesFileInASharedFolder", true, true,
+     [](const wxString& folder, const wxString& file) {
+         return chmod(folder.fn_str(), 01777) == 0 && chmod(file.fn_str(), 0666) == 0;
+     }},
+};
+
+class InPlaceTest : public FileReplacerTest, public ::testing::WithParamInterface<InPlaceCase> {};
+
+// The same file, shorter now, with its owner; nothing new in the folder.
+TEST_P(InPlaceTest, WritesTheFileItself)
+{
+    const InPlaceCase& c = GetParam();
+    if (c.needsRoot && !runningAsRoot())
+        GTEST_SKIP() << "only root can make a file that belongs to another user";
+    ASSERT_EQ(0, chmod(dir.path().fn_str(), 0755));
+    const wxString folder = dir.file("folder");
+    const wxString path = folder + "/data.txt";
+    ASSERT_TRUE(writeBytes(path, "old content, longer than the new"));
+    ASSERT_TRUE(c.arrange(folder, path));
+    const struct stat old = statOf(path);
+    const std::vector<wxString> before = namesIn(folder);
+
+    const auto write = [&path] { return replace(path, "new") ? 0 : 1; };
+    const int result = c.asNobody ? inUnprivilegedChild(write) : write();
+    chmod(folder.fn_str(), 0755);
+
+    ASSERT_NE(125, result) << "cannot switch to an unprivileged user";
+    EXPECT_EQ(0, result) << LogCapture::instance().dump();
+    EXPECT_EQ("new", readBytes(path));
+    const struct stat now = statOf(path);
+    EXPECT_EQ(old.st_ino, now.st_ino);
+    EXPECT_EQ(old.st_uid, now.st_uid);
+    EXPECT_EQ(old.st_nlink, now.st_nlink);
+    EXPECT_EQ(before, namesIn(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, InPlaceTest, ::testing::ValuesIn(inPlaceCases),
+                         [](const ::testing::TestParamInfo<InPlaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Nothing reaches a file written in place before commit(), and a write that
+// fails there puts the old contents back.
+TEST_F(FileReplacerTest, InPlaceFailureLeavesTheOldContents)
+{
+    const wxString path = dir.file("data.txt");
+    ASSERT_TRUE(writeBytes(path, "old content"));
+    ASSERT_EQ(0, link(path.fn_str(), dir.file("other.txt").fn_str()));
+    {
+        FileReplacer abandoned(path);
+        ASSERT_TRUE(abandoned.isOk());
+        abandoned.stream().Write("new", 3);
+    }
+    EXPECT_EQ("old content", readBytes(path));
+
+    wxString reason;
+    bool written = true;
+    {
+        FileSizeLimit limit(4096);
+        written = replace(path, std::string(8192, 'x'), &reason);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(reason.Contains("File too large")) << reason;
+    EXPECT_EQ("old content", readBytes(path));
+    EXPECT_EQ("old content", readBytes(dir.file("other.txt")));
+}
+
+// ---- Refused before anything is written ------------------------------------------
+
+// A file without write permission is refused for root too, who could
+// replace it; a pipe in the file's place is refused at once, not opened.
+TEST_F(FileReplacerTest, ReadOnlyFilesAndPipesAreRefused)
+{
+    const wxString readOnly = dir.file("kept.txt");
+    ASSERT_TRUE(writeBytes(readOnly, "protected"));
+    ASSERT_EQ(0, chmod(readOnly.fn_str(), 0444));
+    const wxString pipe = dir.file("pipe");
+    ASSERT_EQ(0, mkfifo(pipe.fn_str(), 0644));
+
+    wxString reason;
+    EXPECT_FALSE(replace(readOnly, "new", &reason));
+    EXPECT_TRUE(reason.Contains("read-only")) << reason;
+    EXPECT_EQ("protected", readBytes(readOnly));
+
+    EXPECT_FALSE(replace(pipe, "new", &reason));
+    EXPECT_TRUE(reason.Contains("not a regular file")) << reason;
+    EXPECT_TRUE(S_ISFIFO(statOf(pipe).st_mode));
+    EXPECT_EQ((std::vector<wxString>{"kept.txt", "pipe"}), namesIn(dir.path()));
+}
+
+// ---- A full disk -----------------------------------------------------------------
+
+// The child's answers.
+enum DiskResult { diskOk, diskWritten, diskWrongReason, diskOldLost, diskTempLeft, diskNoMount = 77 };
+
+// A small disk of its own, in a mount namespace of its own so that nothing
+// outlives the child; filled up, then a file on it is replaced.
+int replaceOnAFullDisk(const wxString& folder)
+{
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || mount("tmpfs", folder.fn_str(), "tmpfs", 0, "size=64k") != 0)
+        return diskNoMount;
+    const wxString target = folder + "/settings";
+    if (!writeBytes(target, "old"))
+        return diskNoMount;
+    const int filler = open((folder + "/filler").fn_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'f');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    close(filler);
+
+    wxString reason;
+    if (replace(target, std::string(16384, 'n'), &reason))
+        return diskWritten;
+    if (!reason.Contains("No space left on device"))
+        return diskWrongReason;
+    if (readBytes(target) != "old")
+        return diskOldLost;
+    if (namesIn(folder) != std::vector<wxString>{"filler", "settings"})
+        return diskTempLeft;
+    return diskOk;
+}
+
+TEST_F(FileReplacerTest, FullDiskLeavesTheOldFileAndNoTemporaryFile)
+{
+    const wxString folder = dir.file("disk");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(replaceOnAFullDisk(folder));
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    switch (WEXITSTATUS(status)) {
+    case diskNoMount:
+        GTEST_SKIP() << "this user may not mount a small disk of its own";
+    case diskOk:
+        break;
+    case diskWritten:
+        FAIL() << "the write on a full disk reported success";
+    case diskWrongReason:
+        FAIL() << "the failure does not say the disk is full";
+    case diskOldLost:
+        FAIL() << "the old file was changed";
+    case diskTempLeft:
+        FAIL() << "a temporary file was left behind";
+    default:
+        FAIL() << "the child ended with " << WEXITSTATUS(status);
+    }
+}
+
+} // namespace
