@@ -6,6 +6,7 @@
 #include "MyTextCtrl.h"
 #include "OldSearchFile.h"
 #include "ResultGridTable.h"
+#include "SearchLog.h"
 #include "Search.h"
 #include "SettingsFile.h"
 
@@ -51,6 +52,8 @@ int gridCount(unsigned long count)
 // id chooses between one page for all ticked files and one page for each.
 void PelvarFrm::OnSearch(wxCommandEvent& event)
 {
+    // What the search logs is shown when it ends, each message once.
+    const SearchLog log;
     const wxString pattern = getTextWithPosition();
     const wxSize client = GetClientSize();
     int numOfNames = 0;
@@ -161,13 +164,18 @@ void PelvarFrm::createOldSearch()
                          [grid](int r, int c) { return grid->GetCellValue(r, c); });
 }
 
-// A usable collation file's first line holds whole upper/lower pairs; how
-// its length shows that depends on whether the reader kept the
-// byte-order mark. A file without any line fails.
+// A usable collation file's first line holds whole upper/lower pairs once a
+// leading byte-order mark is set aside, whether or not the platform's
+// decoder kept it. A file without any line fails.
 bool PelvarFrm::isEvenCharacters(wxString filename)
 {
     const wxArrayString lines = SettingsFile::readLines(filename);
-    return !lines.empty() && Platform::collationFirstLinePasses(lines[0].length());
+    if (lines.empty())
+        return false;
+    size_t length = lines[0].length();
+    if (lines[0].StartsWith(wxString(wxUniChar(0xFEFF))))
+        --length;
+    return length % 2 == 0;
 }
 
 // The grid of the page being made shows the page's result rows in the order

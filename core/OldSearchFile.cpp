@@ -4,9 +4,24 @@
 #include "Platform.h"
 #include "UTF8OutputStream.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 
 namespace OldSearchFile {
+
+wxString path()
+{
+    return Platform::dataFile("settings_oldsearch");
+}
+
+bool isOldSearchFile(const wxString& candidate)
+{
+    wxFileName file(candidate);
+    wxFileName oldSearch(path());
+    file.MakeAbsolute();
+    oldSearch.MakeAbsolute();
+    return file.SameAs(oldSearch);
+}
 
 // A grid can hold a million rows: they are streamed to the file one line at
 // a time rather than gathered into one text first.

@@ -32,13 +32,17 @@ void PelvarSave::setFilePath(wxString p)
 
 wxString PelvarSave::lineOf(int row) const
 {
-    // Empty cells after the first are left out together with their comma.
+    // An empty cell keeps its comma while a later cell of the row is not
+    // empty, so that the file reads back into the same columns; trailing
+    // empty cells are left out, as the reader pads a short row again.
+    int width = columns;
+    while (width > 0 && arr[row][width - 1].empty())
+        --width;
     wxString line;
-    for (int c = 0; c < columns; ++c) {
-        if (!arr[row][c].empty())
-            line += arr[row][c];
-        if (c + 1 < columns && !arr[row][c + 1].empty())
+    for (int c = 0; c < width; ++c) {
+        if (c > 0)
             line += ',';
+        line += arr[row][c];
     }
     line += Platform::lineEnd();
     return line;

@@ -1,8 +1,10 @@
 #include "Search.h"
 
 #include <algorithm>
+#include <new>
 
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 bool Search::collationOn = false;
 
@@ -70,15 +72,23 @@ void Search::openFile(wxString* fNames, int len)
         if (fileObjIndex >= static_cast<int>(fileObjects.size()))
             fileObjects.emplace_back();
 
-        auto io = std::make_unique<PelvarIO>();
-        io->setFileName(fNames[i]);
         fileRep& entry = Arrays[arrayIndex];
-        entry.array = io->fileOpener();
         entry.name = fNames[i];
-        entry.numOfRows = io->getNumbOfRows();
-        entry.numOfCols = io->getNumbOfCols();
-        fileObjects[fileObjIndex] = std::move(io);
-        ++fileObjIndex;
+        // A path given twice is read once: its entries share the table, so
+        // that it is held once and a fault in it is reported once.
+        if (const fileRep* earlier = lastEntryNamed(fNames[i])) {
+            entry.array = earlier->array;
+            entry.numOfRows = earlier->numOfRows;
+            entry.numOfCols = earlier->numOfCols;
+        } else {
+            auto io = std::make_unique<PelvarIO>();
+            io->setFileName(fNames[i]);
+            entry.array = io->fileOpener();
+            entry.numOfRows = io->getNumbOfRows();
+            entry.numOfCols = io->getNumbOfCols();
+            fileObjects[fileObjIndex] = std::move(io);
+            ++fileObjIndex;
+        }
         ++arrayIndex;
     }
     findHighestNumberOfCols();
@@ -102,6 +112,26 @@ void Search::setIgnorePath(wxString path)
 }
 
 void Search::seek(int searchColumn)
+{
+    try {
+        matchAndCollect(searchColumn);
+    } catch (const std::bad_alloc&) {
+        dropResults();
+        wxLogError("Not enough memory for the results of the search: the page shows none.");
+    }
+}
+
+void Search::dropResults()
+{
+    collationObj.reset();
+    for (fileRep& entry : Arrays)
+        entry.resultArrayCounter = 0;
+    resultArrayCounter = 0;
+    cellIndex = 0;
+    results.reset(0, highestNumberOfCols);
+}
+
+void Search::matchAndCollect(int searchColumn)
 {
     searchCol = searchColumn;
     // Testing cells against a pattern that failed to compile would raise a
@@ -166,8 +196,16 @@ wxString Search::getWord(unsigned int row, unsigned int col, wxString filename)
 void Search::collectSearchResults()
 {
     collationObj.reset();
-    results.reset(static_cast<size_t>(resultArrayCounter), highestNumberOfCols);
     cellIndex = 0;
+    // The table is as wide as the widest file: a tall list searched with a
+    // very wide one can ask for far more cells than memory holds.
+    if (!results.tryReset(static_cast<size_t>(resultArrayCounter), highestNumberOfCols)) {
+        const int matches = resultArrayCounter;
+        dropResults();
+        wxLogError("Not enough memory for a result table of %d rows and %u columns: the page shows none.", matches,
+                   highestNumberOfCols);
+        return;
+    }
     wxString** table = results.rows();
     const int files = std::min(numberOfFiles, arrayIndex);
     for (int i = 0; i < files; ++i) {

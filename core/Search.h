@@ -84,6 +84,10 @@ public:
 
 private:
     void findHighestNumberOfCols();
+    // seek without its refusal: matching, then collecting.
+    void matchAndCollect(int searchColumn);
+    // The page keeps no result rows (memory for them could not be had).
+    void dropResults();
     // The filled entry that getWord reads for this path, or null.
     const fileRep* lastEntryNamed(const wxString& filename) const;
     bool isFilledEntry(int arrayNum) const;

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PatternTest, ::testing::ValuesIn(boxCases),
 
 // ---- The checks, in their order ---------------------------------------------
 
-enum class Coll { Off, NoPath, Missing, OddFirstLine, Usable };
+enum class Coll { Off, NoPath, Missing, OddFirstLine, Usable, UsableWithoutMark };
 enum class Ignored { None, Missing, Present };
 
 struct CheckCase {
@@ -90,6 +90,7 @@ const CheckCase checkCases[] = {
     {"EmptyFieldWithBeginning", {1}, false, "", true, Coll::Off, Ignored::None, ID_BUTTON_SEARCH, 0},
     {"UsableCollationNoIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::None, ID_BUTTON_SEARCH, 0},
     {"UsableCollationAndIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::Present, ID_TEXT_SEARCH, 0},
+    {"CollationWithoutTheMark", {1}, false, "a", false, Coll::UsableWithoutMark, Ignored::None, ID_BUTTON_SEARCH, 0},
 };
 
 class CheckTest : public SearchRoadTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -101,6 +102,8 @@ TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
     // The mark and AaB are four characters, the mark and AaBb five.
     const wxString odd = wordList("odd.txt", "AaB\n");
     const wxString usable = wordList("usable.txt", "AaBbCc\n");
+    const wxString withoutMark = dir.file("no-mark.txt");
+    ASSERT_TRUE(writeBytes(withoutMark, "AaBbCc\n"));
     const wxString ignored = wordList("ignored.txt", "x,y\n");
     start();
     if (c.pageBefore) {
@@ -114,6 +117,7 @@ TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
     frame->setCollPath(c.collation == Coll::Missing        ? dir.file("gone.txt")
                        : c.collation == Coll::OddFirstLine ? odd
                        : c.collation == Coll::Usable       ? usable
+                       : c.collation == Coll::UsableWithoutMark ? withoutMark
                                                            : wxString());
     frame->setIgnorePath(c.ignored == Ignored::Missing   ? dir.file("gone-too.txt")
                          : c.ignored == Ignored::Present ? ignored

@@ -151,16 +151,54 @@ TEST_F(PageTest, UnreadableFilesContributeNoRows)
     EXPECT_TRUE(LogCapture::instance().hasError({"missing.txt"})) << LogCapture::instance().dump();
 }
 
+// A file that is not UTF-8 is named in one error, however often the page is
+// given it; its entries share one reading.
+TEST_F(PageTest, FileThatIsNotUtf8IsReportedOncePerPage)
+{
+    const wxString invalid = dir.file("koi8.txt");
+    ASSERT_TRUE(writeBytes(invalid, "\xCB\xCF\xD4,cat\n"));
+    const wxString good = wordList("good.txt", "kat,1\n");
+    Search* page = search({invalid, good, invalid}, "^k", 0);
+
+    EXPECT_EQ((Rows{{"kat", "1"}}), resultsOf(*page));
+    ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+    EXPECT_TRUE(LogCapture::instance().hasError({invalid, "not UTF-8"})) << LogCapture::instance().dump();
+    EXPECT_EQ(page->getWholeFile(0), page->getWholeFile(2));
+}
+
+// A tall list searched with a very wide one asks for a result table of tens
+// of billions of cells: the page is refused its rows, with one error, and
+// the program goes on.
+TEST_F(PageTest, ResultTableLargerThanMemoryIsRefused)
+{
+    std::string lines;
+    for (int i = 0; i < 200000; ++i)
+        lines += "a\n";
+    const wxString tall = wordList("tall.txt", lines);
+    const wxString wide = wordList("wide.txt", "a" + std::string(100000, ',') + "\n");
+    Search* page = search({tall, wide}, "a", 0);
+
+    EXPECT_EQ(0, page->getNumberOfResults());
+    EXPECT_EQ(100001u, page->getNumberOfColumns());
+    EXPECT_EQ("", page->getMatchRow(0, 0));
+    ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+    EXPECT_TRUE(LogCapture::instance().hasError({"Not enough memory", "200001 rows"})) << LogCapture::instance().dump();
+
+    // The next page of the same notebook searches as usual.
+    Search* next = search({wide}, "a", 0);
+    EXPECT_EQ(1, next->getNumberOfResults());
+}
+
 // ---- Line ends ---------------------------------------------------------------
 
-// In a CR LF list the last cell of a row keeps its CR unless the platform
-// reads in text mode, so "b$" matches only there.
+// In a CR LF list the last cell of a row keeps its CR on macos only, so
+// "b$" matches everywhere else.
 TEST_F(PageTest, CrLfListAndTheEndAnchor)
 {
     const wxString path = wordList("crlf.txt", "a,b\r\nc,b\r\n");
     Search* page = search({path}, "b$", 1);
 
-    if (Platform::readsInTextMode) {
+    if (!Platform::isMacos) {
         EXPECT_EQ((Rows{{"a", "b"}, {"c", "b"}}), resultsOf(*page));
     } else {
         EXPECT_EQ(0, page->getNumberOfResults());
