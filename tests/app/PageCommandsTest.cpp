@@ -155,7 +155,7 @@ TEST_F(PageCommandsTest, TheSavedFileHasTheResultFormatWhateverTheFilter)
     search("^k");
     gridOf(0)->SetCellValue(1, 2, wxString(L"kuha\u00e4"));
 
-    const std::string expected = bom + u8(L"kala,fish\nkuha,\u20ac,kuha\u00e4\n");
+    const std::string expected = bom + u8(L"kala,,fish\nkuha,\u20ac,kuha\u00e4\n");
     const struct {
         int filter;
         const char* name;
