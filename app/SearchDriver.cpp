@@ -104,17 +104,20 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
 }
 
 // The search text is itself a regular expression: nothing in it is escaped.
-// Inside asks for at least one character before and after it; no box and
-// all three boxes find it anywhere in the cell.
+// It stands as one group in every anchored form, so that an alternative
+// such as ka|ko is anchored as a whole. Inside asks for at least one
+// character before and after it; no box and all three boxes find it
+// anywhere in the cell.
 wxString PelvarFrm::getTextWithPosition()
 {
     const wxString text = textSearch->GetValue();
     const bool beginning = checkBeginning->GetValue();
     const bool inside = checkInside->GetValue();
     const bool end = checkEnd->GetValue();
-    const wxString atBeginning = "^" + text;
-    const wxString within = "(.+)" + text + "(.+)";
-    const wxString atEnd = text + "$";
+    const wxString unit = "(" + text + ")";
+    const wxString atBeginning = "^" + unit;
+    const wxString within = "(.+)" + unit + "(.+)";
+    const wxString atEnd = unit + "$";
 
     if (beginning == inside && inside == end)
         return text;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include <wx/panel.h>
-#include <wx/regex.h>
 #include <wx/string.h>
 
 #include "Collation.h"
 #include "IO.h"
+#include "Pattern.h"
 #include "Platform.h"
 #include "StringTable.h"
 
@@ -86,13 +86,18 @@ private:
     void findHighestNumberOfCols();
     // seek without its refusal: matching, then collecting.
     void matchAndCollect(int searchColumn);
+    // The matching rows of every file, in file order and each file's in
+    // row order, the cells the engine gave up on retried as the toolkit
+    // matches; the first cell it still gives up on is logged.
+    void matchFiles(unsigned long column);
     // The page keeps no result rows (memory for them could not be had).
     void dropResults();
     // The filled entry that getWord reads for this path, or null.
     const fileRep* lastEntryNamed(const wxString& filename) const;
     bool isFilledEntry(int arrayNum) const;
 
-    std::unique_ptr<wxRegEx> regex;
+    std::unique_ptr<Pattern> regex;
+    wxString patternText; // as the user built it, for messages
     int targetCol;
     unsigned long rows;
     unsigned long cols;

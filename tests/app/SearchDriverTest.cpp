@@ -19,18 +19,25 @@ struct BoxCase {
     const char* name;
     bool beginning, inside, end;
     const char* pattern;
-    std::vector<std::string> matched; // of the cells ab, abx, xab, xaby, b
+    const char* text;
+    std::vector<std::string> matched; // of the cells ab, abx, xab, xaby, b, kax, xko, xkay
 };
 
+// The typed text is one unit in every anchored form: an alternative is
+// anchored as a whole.
 const BoxCase boxCases[] = {
-    {"NoBox", false, false, false, "ab", {"ab", "abx", "xab", "xaby"}},
-    {"AllThree", true, true, true, "ab", {"ab", "abx", "xab", "xaby"}},
-    {"Beginning", true, false, false, "^ab", {"ab", "abx"}},
-    {"Inside", false, true, false, "(.+)ab(.+)", {"xaby"}},
-    {"End", false, false, true, "ab$", {"ab", "xab"}},
-    {"BeginningInside", true, true, false, "^ab|(.+)ab(.+)", {"ab", "abx", "xaby"}},
-    {"BeginningEnd", true, false, true, "^ab|ab$", {"ab", "abx", "xab"}},
-    {"InsideEnd", false, true, true, "(.+)ab(.+)|ab$", {"ab", "xab", "xaby"}},
+    {"NoBox", false, false, false, "ab", "ab", {"ab", "abx", "xab", "xaby"}},
+    {"AllThree", true, true, true, "ab", "ab", {"ab", "abx", "xab", "xaby"}},
+    {"Beginning", true, false, false, "^(ab)", "ab", {"ab", "abx"}},
+    {"Inside", false, true, false, "(.+)(ab)(.+)", "ab", {"xaby"}},
+    {"End", false, false, true, "(ab)$", "ab", {"ab", "xab"}},
+    {"BeginningInside", true, true, false, "^(ab)|(.+)(ab)(.+)", "ab", {"ab", "abx", "xaby"}},
+    {"BeginningEnd", true, false, true, "^(ab)|(ab)$", "ab", {"ab", "abx", "xab"}},
+    {"InsideEnd", false, true, true, "(.+)(ab)(.+)|(ab)$", "ab", {"ab", "xab", "xaby"}},
+    {"AlternativeAtBeginning", true, false, false, "^(ka|ko)", "ka|ko", {"kax"}},
+    {"AlternativeAtEnd", false, false, true, "(ka|ko)$", "ka|ko", {"xko"}},
+    {"AlternativeInside", false, true, false, "(.+)(ka|ab)(.+)", "ka|ab", {"xaby", "xkay"}},
+    {"AlternativeWithoutBox", false, false, false, "ka|ko", "ka|ko", {"kax", "xko", "xkay"}},
 };
 
 class PatternTest : public SearchRoadTest, public ::testing::WithParamInterface<BoxCase> {};
@@ -38,10 +45,10 @@ class PatternTest : public SearchRoadTest, public ::testing::WithParamInterface<
 TEST_P(PatternTest, BuildsThePatternAndSearchesWithIt)
 {
     const BoxCase& c = GetParam();
-    listFiles({wordList("cells.txt", "ab\nabx\nxab\nxaby\nb\n")});
+    listFiles({wordList("cells.txt", "ab\nabx\nxab\nxaby\nb\nkax\nxko\nxkay\n")});
     start();
     tick({1});
-    form("ab", c.beginning, c.inside, c.end);
+    form(c.text, c.beginning, c.inside, c.end);
     EXPECT_EQ(c.pattern, frame->getTextWithPosition());
 
     press(ID_BUTTON_SEARCH);
@@ -164,8 +171,8 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
     tick({1});
     form(L"\u00e4", true, false, false);
     press(ID_BUTTON_SEARCH);
-    EXPECT_EQ(u8(L"^\u00e4 @ sanat_\u00e4\u00e4kk\u00f6set.txt (A)"), pageTitle(0));
-    EXPECT_EQ(u8(L"e74\"^\u00e4\", 2e76\tsanat_\u00e4\u00e4kk\u00f6set.txt"), status().utf8_string());
+    EXPECT_EQ(u8(L"^(\u00e4) @ sanat_\u00e4\u00e4kk\u00f6set.txt (A)"), pageTitle(0));
+    EXPECT_EQ(u8(L"e74\"^(\u00e4)\", 2e76\tsanat_\u00e4\u00e4kk\u00f6set.txt"), status().utf8_string());
     EXPECT_EQ((Rows{{u8(L"\u00e4iti"), "mother"}, {u8(L"\u00e4ly"), "mind"}}), pageCells(0));
 
     // Two files: interface text 53 in the title, both names in the status.
@@ -214,13 +221,13 @@ TEST_F(SearchRoadTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
 
     tick({0});
     press(ID_BUTTON_SEARCH);
-    EXPECT_EQ("^ @ OldSearch(0) (A)", pageTitle(1));
-    EXPECT_EQ("e74\"^\", 2e76\tOldSearch (0)", status().utf8_string());
+    EXPECT_EQ("^() @ OldSearch(0) (A)", pageTitle(1));
+    EXPECT_EQ("e74\"^()\", 2e76\tOldSearch (0)", status().utf8_string());
 
     tick({0, 1});
     press(ID_BUTTON_SEARCH);
-    EXPECT_EQ("^ @ e53 (A)", pageTitle(2));
-    EXPECT_EQ("e74\"^\", 4e76\tOldSearch (1), words.txt", status().utf8_string());
+    EXPECT_EQ("^() @ e53 (A)", pageTitle(2));
+    EXPECT_EQ("e74\"^()\", 4e76\tOldSearch (1), words.txt", status().utf8_string());
 
     tick({1, 0});
     press(ID_BUTTON_SHOW_ALL);

@@ -83,6 +83,41 @@ TEST_F(PageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
     EXPECT_TRUE(LogCapture::instance().hasError({"("})) << LogCapture::instance().dump();
 }
 
+// ---- Hard patterns -----------------------------------------------------------
+
+// Rows on which the engine gives up are retried with its full limits; what
+// they decide counts, and the first row still given up on is named once.
+TEST_F(PageTest, HardPatternKeepsWhatItDecidesAndNamesTheRowItGaveUpOn)
+{
+    const std::string as16(16, 'a'), as30(30, 'a');
+    const wxString path =
+        wordList("hard.txt", "ab,1\n" + as16 + "!b,2\n" + as30 + "!b,3\nb,4\n" + as30 + "!b,5\nab,6\n");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        LogCapture::instance().clear();
+        Search* page = search({path}, "(a+)+c|b$", 0);
+        EXPECT_EQ((Rows{{"ab", "1"}, {as16 + "!b", "2"}, {"b", "4"}, {"ab", "6"}}), resultsOf(*page));
+        ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({"(a+)+c|b$", "too complex", "row 3 ", path, "incomplete"}))
+            << LogCapture::instance().dump();
+    }
+}
+
+// Only the first thousand rows given up on are retried, in file order,
+// whatever the threads do: the next one is the row named.
+TEST_F(PageTest, OnlyTheFirstThousandHardRowsAreRetried)
+{
+    std::string text;
+    for (int i = 0; i < 1002; ++i)
+        text += std::string(16, 'a') + "!b," + std::to_string(i) + "\n";
+    const wxString path = wordList("hard.txt", text);
+    Search* page = search({path}, "(a+)+c|b$", 0);
+
+    ASSERT_EQ(1000, page->getNumberOfResults());
+    EXPECT_EQ("999", page->getMatchRow(999, 1));
+    EXPECT_TRUE(LogCapture::instance().hasError({"too complex", "row 1001 ", path})) << LogCapture::instance().dump();
+}
+
 // ---- Match lists -------------------------------------------------------------
 
 class SearchMatchCount : public PageTest, public ::testing::WithParamInterface<int> {};
