@@ -21,6 +21,9 @@ public:
     wxString GetValue(int row, int col) override;
     void SetValue(int row, int col, const wxString& value) override;
 
+    // The cell as GetValue gives it, without a copy; empty outside the table.
+    const wxString& cellAt(int row, int col) const { return cell(row, col); }
+
 private:
     bool inside(int row, int col) const;
     const wxString& cell(int row, int col) const;

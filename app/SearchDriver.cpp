@@ -5,6 +5,7 @@
 #include "Images.h"
 #include "MyTextCtrl.h"
 #include "OldSearchFile.h"
+#include "ResultCellRenderer.h"
 #include "ResultGridTable.h"
 #include "SearchLog.h"
 #include "Search.h"
@@ -241,6 +242,9 @@ wxGrid* PelvarFrm::openResultPage(Search* page, const wxString& title, const wxS
         WxNotebook1->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""));
     grid->SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
     grid->SetDefaultCellFont(*cellFont);
+    // Text cells are drawn by a renderer that shows at most the start of a
+    // huge cell.
+    grid->RegisterDataType(wxGRID_VALUE_STRING, new ResultCellRenderer, new wxGridCellTextEditor);
 
     const long closeStyle =
         Layout::closeButtonFitsImage ? wxBU_AUTODRAW | wxBU_EXACTFIT | wxBORDER_NONE : wxBU_AUTODRAW;

@@ -3,6 +3,7 @@
 #include "SearchRoadFixture.h"
 
 #include "LogCapture.h"
+#include "ResultCellRenderer.h"
 
 #include <sys/stat.h>
 
@@ -59,6 +60,36 @@ TEST_F(SearchRoadTest, NamedPipeIsRefusedAtOnce)
     EXPECT_EQ((Rows{{"ab"}}), pageCells(0));
     EXPECT_EQ(1u, errorsNaming(pipe)) << LogCapture::instance().dump();
     EXPECT_TRUE(LogCapture::instance().hasError({pipe, "named pipe"})) << LogCapture::instance().dump();
+}
+
+} // namespace
+
+namespace {
+
+// A cell of megabytes is drawn from its start only; its value, and so the
+// old search written from the grid, stay whole.
+TEST_F(SearchRoadTest, HugeCellIsDrawnByItsStartAndKeptWhole)
+{
+    const std::string huge = "a" + std::string(2000000, 'b');
+    listFiles({wordList("huge.txt", huge + ",x\n")});
+    start();
+    tick({1});
+    form("a", true, false, false);
+    press(ID_BUTTON_SEARCH);
+    wxGrid* grid = access().grid(0);
+    ASSERT_EQ(1, grid->GetNumberRows());
+
+    const wxGridCellRendererPtr renderer(grid->GetCellRenderer(0, 0));
+    EXPECT_NE(nullptr, dynamic_cast<ResultCellRenderer*>(renderer.get()));
+    EXPECT_EQ(huge.size(), grid->GetCellValue(0, 0).length());
+    EXPECT_EQ(ResultCellRenderer::shownLength, ResultCellRenderer::shownText(*grid, 0, 0).length());
+    EXPECT_EQ("x", ResultCellRenderer::shownText(*grid, 0, 1));
+    grid->GetGridWindow()->Refresh();
+    grid->GetGridWindow()->Update();
+
+    tick({0});
+    press(ID_BUTTON_SHOW_ALL);
+    EXPECT_EQ("." + huge + ",x\n", dataBytes("settings_oldsearch"));
 }
 
 } // namespace
