@@ -28,7 +28,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$work/whole.out"
 : >"$work/core.out"
 for _ in $(seq "$runs"); do
-    rm -rf "$work/run" && mkdir "$work/run" && cp -r "$build/data" "$work/run/data"
+    rm -rf "$work/run" && mkdir "$work/run" && cp -r build/bench/data "$work/run/data"
     (cd "$work/run" && "$root/tests/support/with-display.sh" "$bench" whole "$list") >>"$work/whole.out"
     tests/support/with-display.sh "$bench" core "$list" >>"$work/core.out"
 done

@@ -2,6 +2,7 @@
 
 #include "FileText.h"
 #include "OldSearchFile.h"
+#include "WordListTable.h"
 
 #include <new>
 #include <string>
@@ -104,51 +105,13 @@ bool PelvarIO::buildTable()
     const size_t first = FileText::leadingBytes(bytes.data(), bytes.size(), firstCharacterRule(fileName));
     const char* const text = bytes.data() + first;
     const char* const end = bytes.data() + bytes.size();
-
-    countTable(text, end, noRows, noCols);
-    // Every row is as wide as the widest line, so a few hundred kilobytes of
-    // ragged lines can ask for terabytes of cells.
-    if (!table.tryReset(noRows, noCols)) {
+    if (!WordListTable::build(text, end, WordListTable::slicesFor(bytes.size()), table, noRows, noCols)) {
         wxLogError("Not enough memory to read '%s' as a table of %lu rows and %lu columns.", fileName, noRows,
                    noCols);
         return false;
     }
     words = table.rows();
-    splitText(text, end);
     return true;
-}
-
-void PelvarIO::splitText(const char* text, const char* end)
-{
-    // Every comma or line end closes a cell, and so does the end of the
-    // text. Counting ran over the same bytes, so no row has more cells than
-    // the table.
-    std::wstring decoded;
-    const char* cellStart = text;
-    unsigned long row = 0;
-    unsigned long col = 0;
-    auto store = [&](const char* cellEnd) {
-        const size_t length = static_cast<size_t>(cellEnd - cellStart);
-        if (length == 0)
-            return;
-        if (decoded.size() < length)
-            decoded.resize(length);
-        words[row][col].assign(&decoded[0], FileText::decodeValidUtf8(cellStart, length, &decoded[0]));
-    };
-    for (const char* p = text; p != end; ++p) {
-        if (*p != ',' && *p != '\n')
-            continue;
-        store(p);
-        cellStart = p + 1;
-        if (*p == '\n') {
-            ++row;
-            col = 0;
-        } else {
-            ++col;
-        }
-    }
-    if (row < noRows)
-        store(end);
 }
 
 unsigned long PelvarIO::getNumbOfRows()

@@ -52,7 +52,6 @@ private:
     void readText();
     // False when the file was refused; the reason is logged.
     bool buildTable();
-    void splitText(const char* text, const char* end);
 
     wxString fileName;
     unsigned long noCols;

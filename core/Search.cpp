@@ -1,6 +1,6 @@
 #include "Search.h"
 
-#include "ParallelSlices.h"
+#include "Matching.h"
 
 #include <algorithm>
 #include <new>
@@ -17,9 +17,6 @@ namespace {
 constexpr int initialFiles = 100;
 constexpr int matchSlotStep = 100;
 
-// How many of the cells that the bounded first pass gave up on are tried
-// again with the engine's full limits, at most; the rest do not match.
-constexpr size_t retriedCells = 1000;
 
 } // namespace
 
@@ -146,96 +143,33 @@ void Search::matchAndCollect(int searchColumn)
     collectSearchResults();
 }
 
-namespace {
-
-// Rows of one file: those that match, and those the bounded pass gave up
-// on, each in row order.
-struct FileMatches {
-    std::vector<int> matched;
-    std::vector<int> gaveUp;
-};
-
-// Rows a slice of one thread must at least have before a thread is worth
-// its start.
-constexpr size_t rowsPerSlice = 20000;
-
-FileMatches matchRows(const Pattern& pattern, wxString** rows, unsigned long count, unsigned long column)
-{
-    std::vector<FileMatches> slices(ParallelSlices::sliceCount(count, rowsPerSlice));
-    ParallelSlices::run(count, slices.size(), [&](size_t k, size_t begin, size_t end) {
-        Pattern::Matcher matcher(pattern);
-        FileMatches& out = slices[k];
-        for (size_t j = begin; j < end; ++j) {
-            const Pattern::Result result = matcher.bounded(rows[j][column]);
-            if (result == Pattern::Result::Match)
-                out.matched.push_back(static_cast<int>(j));
-            else if (result == Pattern::Result::GaveUp)
-                out.gaveUp.push_back(static_cast<int>(j));
-        }
-    });
-    FileMatches all = std::move(slices[0]);
-    for (size_t k = 1; k < slices.size(); ++k) {
-        all.matched.insert(all.matched.end(), slices[k].matched.begin(), slices[k].matched.end());
-        all.gaveUp.insert(all.gaveUp.end(), slices[k].gaveUp.begin(), slices[k].gaveUp.end());
-    }
-    return all;
-}
-
-} // namespace
-
 void Search::matchFiles(unsigned long column)
 {
-    std::vector<FileMatches> files(static_cast<size_t>(arrayIndex));
+    // An entry that shares its table with an earlier one (a path given
+    // twice) takes that one's rows instead of matching them again.
+    std::vector<Matching::Table> tables;
+    std::vector<size_t> tableOf(static_cast<size_t>(arrayIndex));
     for (int i = 0; i < arrayIndex; ++i) {
         const fileRep& entry = Arrays[i];
-        if (column >= entry.numOfCols)
-            continue;
-        // An entry that shares its table with an earlier one has its rows.
         const auto earlier = std::find_if(Arrays.begin(), Arrays.begin() + i,
                                           [&](const fileRep& e) { return e.array == entry.array; });
-        if (earlier != Arrays.begin() + i)
-            files[i] = files[static_cast<size_t>(earlier - Arrays.begin())];
-        else
-            files[i] = matchRows(*regex, entry.array, entry.numOfRows, column);
-    }
-
-    // The first cells the bounded pass gave up on, in file order, are tried
-    // again as the toolkit matched them, so that every row the toolkit found
-    // is still found; which ones does not depend on the threads.
-    struct Retry {
-        int file;
-        int row;
-        Pattern::Result result;
-    };
-    // One more than is retried: that one, if it exists, is lost untried.
-    std::vector<Retry> retries;
-    for (int i = 0; i < arrayIndex && retries.size() <= retriedCells; ++i)
-        for (size_t k = 0; k < files[i].gaveUp.size() && retries.size() <= retriedCells; ++k)
-            retries.push_back({i, files[i].gaveUp[k], Pattern::Result::GaveUp});
-    const size_t tried = std::min(retries.size(), retriedCells);
-    ParallelSlices::run(tried, ParallelSlices::sliceCount(tried, 1),
-                        [&](size_t, size_t begin, size_t end) {
-                            Pattern::Matcher matcher(*regex);
-                            for (size_t k = begin; k < end; ++k)
-                                retries[k].result = matcher.full(Arrays[retries[k].file].array[retries[k].row][column]);
-                        });
-
-    const Retry* firstLost = nullptr;
-    for (const Retry& retry : retries) {
-        if (retry.result == Pattern::Result::Match) {
-            std::vector<int>& matched = files[retry.file].matched;
-            matched.insert(std::lower_bound(matched.begin(), matched.end(), retry.row), retry.row);
-        } else if (retry.result == Pattern::Result::GaveUp && !firstLost) {
-            firstLost = &retry;
+        if (earlier != Arrays.begin() + i) {
+            tableOf[i] = tableOf[static_cast<size_t>(earlier - Arrays.begin())];
+            continue;
         }
+        tableOf[i] = tables.size();
+        tables.push_back({entry.array, entry.numOfRows, column < entry.numOfCols});
     }
-    if (firstLost)
+
+    const Matching::Outcome outcome = Matching::match(*regex, tables, column);
+    if (outcome.incomplete) {
+        const auto lost = std::find(tableOf.begin(), tableOf.end(), outcome.lostTable) - tableOf.begin();
         wxLogError("The pattern '%s' is too complex for row %d of '%s': the search gave up on that row, so the result "
                    "is incomplete.",
-                   patternText, firstLost->row + 1, Arrays[firstLost->file].name);
-
+                   patternText, outcome.lostRow + 1, Arrays[static_cast<size_t>(lost)].name);
+    }
     for (int i = 0; i < arrayIndex; ++i)
-        for (int row : files[i].matched)
+        for (int row : outcome.matched[tableOf[i]])
             appendResult(row, i);
 }
 

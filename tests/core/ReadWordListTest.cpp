@@ -287,7 +287,8 @@ TEST(ReadWordListFailures, OnlyRegularFilesAreRead)
 TEST(ReadWordListFailures, TableLargerThanMemoryIsRefused)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(writeBytes(dir.file("ragged.txt"), BOM + std::string(200000, '\n') + std::string(200000, ',')));
+    // Large enough to be read in several slices, each of which fails.
+    ASSERT_TRUE(writeBytes(dir.file("ragged.txt"), BOM + std::string(600000, '\n') + std::string(600000, ',')));
     LogCapture::instance().clear();
     PelvarIO io;
     io.setFileName(dir.file("ragged.txt"));
