@@ -114,6 +114,17 @@ bool PelvarIO::buildTable()
     return true;
 }
 
+void PelvarIO::releaseRowsBefore(unsigned long row)
+{
+    table.releaseBlocksBelow(row);
+}
+
+void PelvarIO::releaseTable()
+{
+    table = StringTable();
+    words = nullptr;
+}
+
 unsigned long PelvarIO::getNumbOfRows()
 {
     return noRows;

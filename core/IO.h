@@ -37,6 +37,11 @@ public:
     // counterStr as it was, so that the text is not held twice.
     void countRows(unsigned long* rowNum, unsigned long* colNum);
 
+    // The search page is done with the table's rows below row, or with the
+    // whole table: their memory goes back.
+    void releaseRowsBefore(unsigned long row);
+    void releaseTable();
+
     wxString getFilename();
     void setNumbOfRows(unsigned long rows);
     void setNumbOfCols(unsigned long col);

@@ -4,7 +4,18 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Platform {
+
+void releaseFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 #ifdef __WXGTK__
 void enterProgramFolder()

@@ -258,6 +258,13 @@ constexpr int windowHeight = isMacos ? 600 : 450;
 constexpr int panelHeight = isMacos ? 600 : 450;
 } // namespace Keyboard
 
+// ---- Memory ----------------------------------------------------------------
+
+// Hands the memory freed inside the process back to the system where the C
+// library keeps it (glibc keeps what lies between live blocks); elsewhere
+// nothing.
+void releaseFreeMemory();
+
 // ---- Start-up --------------------------------------------------------------
 
 // Tells the macOS toolkit which menu items belong in the application menu and

@@ -17,6 +17,12 @@ namespace {
 constexpr int initialFiles = 100;
 constexpr int matchSlotStep = 100;
 
+// The result table's cells are made in blocks of this many rows.
+constexpr size_t resultBlockRows = 1 << 16;
+// A file of which at least one row in this many matched gives its cells to
+// the result table; of fewer, they are copied.
+constexpr unsigned long moveFraction = 8;
+
 
 } // namespace
 
@@ -127,8 +133,11 @@ void Search::seek(int searchColumn)
 void Search::dropResults()
 {
     collationObj.reset();
-    for (fileRep& entry : Arrays)
+    for (fileRep& entry : Arrays) {
         entry.resultArrayCounter = 0;
+        if (entry.array)
+            releaseTable(entry.array);
+    }
     resultArrayCounter = 0;
     cellIndex = 0;
     results.reset(0, highestNumberOfCols);
@@ -209,9 +218,26 @@ wxString Search::getWord(unsigned int row, unsigned int col, wxString filename)
     const fileRep* entry = lastEntryNamed(filename);
     // The column is checked too: an entry read later from the same path may
     // be narrower if the file changed between the two reads.
-    if (!entry || row >= entry->numOfRows || col >= entry->numOfCols)
+    if (!entry || !entry->array || row >= entry->numOfRows || col >= entry->numOfCols)
         return wxString();
     return entry->array[row][col];
+}
+
+PelvarIO* Search::ownerOf(wxString** table) const
+{
+    for (const std::unique_ptr<PelvarIO>& io : fileObjects)
+        if (io && io->getSearchPointer() == table)
+            return io.get();
+    return nullptr;
+}
+
+void Search::releaseTable(wxString** table)
+{
+    if (PelvarIO* owner = ownerOf(table))
+        owner->releaseTable();
+    for (fileRep& entry : Arrays)
+        if (entry.array == table)
+            entry.array = nullptr;
 }
 
 void Search::collectSearchResults()
@@ -219,37 +245,75 @@ void Search::collectSearchResults()
     collationObj.reset();
     cellIndex = 0;
     // The table is as wide as the widest file: a tall list searched with a
-    // very wide one can ask for far more cells than memory holds.
-    if (!results.tryReset(static_cast<size_t>(resultArrayCounter), highestNumberOfCols)) {
-        const int matches = resultArrayCounter;
+    // very wide one can ask for far more cells than memory holds. Its cells
+    // are made block by block as the rows are filled, while the word lists'
+    // blocks already emptied go back.
+    const int matches = resultArrayCounter;
+    bool filled = false;
+    try {
+        filled = fillResults();
+    } catch (const std::bad_alloc&) {
+    }
+    if (!filled) {
         dropResults();
         wxLogError("Not enough memory for a result table of %d rows and %u columns: the page shows none.", matches,
                    highestNumberOfCols);
         return;
     }
-    wxString** table = results.rows();
-    const int files = std::min(numberOfFiles, arrayIndex);
-    for (int i = 0; i < files; ++i) {
-        const fileRep& entry = Arrays[i];
-        // Every cell of this file comes from the entry getWord would pick;
-        // finding it once per file instead of once per cell.
-        const fileRep* source = lastEntryNamed(entry.name);
-        for (int j = 0; j < entry.resultArrayCounter && cellIndex < resultArrayCounter; ++j) {
-            const auto r = static_cast<unsigned long>(entry.matchedRows[j]);
-            if (r < source->numOfRows) {
-                const unsigned long width = std::min(entry.numOfCols, source->numOfCols);
-                for (unsigned long k = 0; k < width; ++k)
-                    table[cellIndex][k] = source->array[r][k];
-            }
-            ++cellIndex;
-        }
-    }
 
+    wxString** table = results.rows();
     if (collationOn && !collPath.empty() && wxFileExists(collPath)) {
         collationObj = std::make_unique<PelvarCollation>(table, resultArrayCounter);
         collationObj->parseCollationFile(collPath);
         collationObj->sortArray(table, resultArrayCounter, searchCol);
     }
+}
+
+bool Search::fillResults()
+{
+    const size_t total = static_cast<size_t>(resultArrayCounter);
+    if (!results.tryResetInBlocks(total, highestNumberOfCols, (total + resultBlockRows - 1) / resultBlockRows))
+        return false;
+    wxString** table = results.rows();
+    const int files = std::min(numberOfFiles, arrayIndex);
+    for (int i = 0; i < files; ++i) {
+        const fileRep& entry = Arrays[i];
+        // Entries of one path share one table (see openFile): the last of
+        // them may take its cells instead of copying them. A file of which
+        // few rows matched has them copied all the same: the copies lie
+        // together in fresh memory, where moved cells would stay scattered
+        // over the whole table's and keep it from going back.
+        wxString** const source = entry.array;
+        const bool lastUser = std::none_of(Arrays.begin() + i + 1, Arrays.begin() + arrayIndex,
+                                           [&](const fileRep& later) { return later.array == source; });
+        const bool move = lastUser && static_cast<unsigned long>(entry.resultArrayCounter) * moveFraction
+                                          >= entry.numOfRows;
+        PelvarIO* const owner = move ? ownerOf(source) : nullptr;
+        for (int j = 0; j < entry.resultArrayCounter && cellIndex < resultArrayCounter; ++j) {
+            if (cellIndex % resultBlockRows == 0) {
+                const size_t first = static_cast<size_t>(cellIndex);
+                if (!results.makeBlock(first / resultBlockRows, first, std::min(resultBlockRows, total - first)))
+                    return false;
+            }
+            const auto r = static_cast<unsigned long>(entry.matchedRows[j]);
+            if (source && r < entry.numOfRows) {
+                for (unsigned long k = 0; k < entry.numOfCols; ++k) {
+                    if (move)
+                        table[cellIndex][k] = std::move(source[r][k]);
+                    else
+                        table[cellIndex][k] = source[r][k];
+                }
+                if (owner)
+                    owner->releaseRowsBefore(r);
+            }
+            ++cellIndex;
+        }
+        // Nothing reads a word list's table after the search.
+        if (lastUser && source)
+            releaseTable(source);
+    }
+    Platform::releaseFreeMemory();
+    return true;
 }
 
 int Search::getNumberOfResults()

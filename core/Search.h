@@ -92,6 +92,13 @@ private:
     void matchFiles(unsigned long column);
     // The page keeps no result rows (memory for them could not be had).
     void dropResults();
+    // The object that read the table, and the release of a table that no
+    // entry needs any more.
+    PelvarIO* ownerOf(wxString** table) const;
+    void releaseTable(wxString** table);
+    // The result rows from the word lists' tables, which go once read;
+    // false when memory for them cannot be had.
+    bool fillResults();
     // The filled entry that getWord reads for this path, or null.
     const fileRep* lastEntryNamed(const wxString& filename) const;
     bool isFilledEntry(int arrayNum) const;

@@ -51,6 +51,14 @@ bool StringTable::makeBlock(size_t block, size_t first, size_t count)
         return false;
     for (size_t r = 0; r < count; ++r)
         rowPointers_[first + r] = cells.get() + r * columnCount_;
-    blocks_[block] = std::move(cells);
+    blocks_[block].cells = std::move(cells);
+    blocks_[block].end = first + count;
     return true;
+}
+
+void StringTable::releaseBlocksBelow(size_t row)
+{
+    for (Block& block : blocks_)
+        if (block.cells && block.end <= row)
+            block.cells.reset();
 }

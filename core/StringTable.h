@@ -40,13 +40,21 @@ public:
     // False when the memory cannot be had.
     bool makeBlock(size_t block, size_t first, size_t count);
 
+    // Frees the cells of every block whose rows all lie below row; their
+    // row pointers must not be used any more.
+    void releaseBlocksBelow(size_t row);
+
     // The row-pointer array; null only before the first reset().
     wxString** rows() const { return rowPointers_.get(); }
     size_t rowCount() const { return rowCount_; }
     size_t columnCount() const { return columnCount_; }
 
 private:
-    std::vector<std::unique_ptr<wxString[]>> blocks_;
+    struct Block {
+        std::unique_ptr<wxString[]> cells;
+        size_t end = 0; // one past its last row
+    };
+    std::vector<Block> blocks_;
     std::unique_ptr<wxString*[]> rowPointers_;
     size_t rowCount_ = 0;
     size_t columnCount_ = 0;

@@ -198,7 +198,38 @@ TEST_F(PageTest, FileThatIsNotUtf8IsReportedOncePerPage)
     EXPECT_EQ((Rows{{"kat", "1"}}), resultsOf(*page));
     ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
     EXPECT_TRUE(LogCapture::instance().hasError({invalid, "not UTF-8"})) << LogCapture::instance().dump();
+}
+
+// A path given twice is read once; its entries share the one table.
+TEST_F(PageTest, PathGivenTwiceIsReadOnce)
+{
+    std::vector<wxString> paths = {wordList("w.txt", "a\n"), wordList("o.txt", "b\n")};
+    paths.push_back(paths[0]);
+    Search* page = newPage();
+    page->openFile(paths.data(), 3);
     EXPECT_EQ(page->getWholeFile(0), page->getWholeFile(2));
+    EXPECT_NE(page->getWholeFile(0), page->getWholeFile(1));
+}
+
+// A finished search page keeps its result rows and not the word lists it
+// read, whether their cells moved (many rows matched) or were copied.
+TEST_F(PageTest, FinishedSearchPageKeepsOnlyItsResults)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += (i % 2 ? "hit" : "miss") + std::to_string(i) + ",x\n";
+    const wxString list = wordList("w.txt", text);
+    for (const char* pattern : {"^hit", "^hit1$"}) {
+        SCOPED_TRACE(pattern);
+        Search* page = search({list, list}, pattern, 0);
+        EXPECT_EQ(nullptr, page->getWholeFile(0));
+        EXPECT_EQ(nullptr, page->getWholeFile(1));
+        const Rows rows = resultsOf(*page);
+        ASSERT_EQ(static_cast<size_t>(page->getNumberOfResults()), rows.size());
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front(), (std::vector<std::string>{"hit1", "x"}));
+        EXPECT_EQ(rows.front(), rows[rows.size() / 2]) << "the second entry of the path has the same cells";
+    }
 }
 
 // A tall list searched with a very wide one asks for a result table of tens
