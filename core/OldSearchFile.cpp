@@ -45,7 +45,7 @@ bool write(const wxString& path, int rows, int cols, const std::function<wxStrin
                 line += Platform::lineEnd();
                 out.Write(line);
             }
-            if (out.IsOk() && file.commit())
+            if (out.Flush() && file.commit())
                 return true;
             if (file.isOk())
                 reason = "a cell holds text that cannot be written as UTF-8";

@@ -293,3 +293,23 @@ TEST(UTF8OutputStream, WritesMarkOnRequestAndNothingBetweenStrings)
 }
 
 } // namespace
+
+namespace {
+
+// A character UTF-8 cannot encode marks the output incomplete instead of
+// vanishing; what came before it is kept.
+TEST(UTF8OutputStream, CharacterThatCannotBeEncodedFailsTheOutput)
+{
+    for (const wchar_t bad : {wchar_t(0xD800), wchar_t(0xDFFF), wchar_t(0x110000)}) {
+        wxMemoryOutputStream memory;
+        wxUTF8OutputStream out(&memory, false);
+        out.Write("ok");
+        wxString text("x");
+        text += wxUniChar(static_cast<wxUint32>(bad));
+        out.Write(text);
+        EXPECT_FALSE(out.IsOk());
+        EXPECT_FALSE(out.Flush());
+    }
+}
+
+} // namespace
