@@ -7,8 +7,49 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+#include <new>
 
 namespace Platform {
+
+#ifdef __linux__
+namespace {
+// Blocks from this size on come straight from the system, on huge pages.
+constexpr size_t largeBlock = 4u << 20;
+} // namespace
+
+void* allocateLarge(size_t bytes)
+{
+    if (bytes < largeBlock)
+        return ::operator new(bytes, std::nothrow);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return nullptr;
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    return memory;
+}
+
+void freeLarge(void* memory, size_t bytes)
+{
+    if (bytes < largeBlock)
+        ::operator delete(memory);
+    else if (memory)
+        munmap(memory, bytes);
+}
+#else
+void* allocateLarge(size_t bytes)
+{
+    return ::operator new(bytes, std::nothrow);
+}
+
+void freeLarge(void* memory, size_t)
+{
+    ::operator delete(memory);
+}
+#endif
 
 void releaseFreeMemory()
 {

@@ -260,6 +260,13 @@ constexpr int panelHeight = isMacos ? 600 : 450;
 
 // ---- Memory ----------------------------------------------------------------
 
+// Memory for a large table of cells, or null. First touching fresh memory
+// costs a page fault every 4 KiB; where the system offers huge pages for the
+// asking (Linux), a large block asks for them. Free with freeLarge and the
+// same size.
+void* allocateLarge(size_t bytes);
+void freeLarge(void* memory, size_t bytes);
+
 // Hands the memory freed inside the process back to the system where the C
 // library keeps it (glibc keeps what lies between live blocks); elsewhere
 // nothing.

@@ -1,5 +1,8 @@
 #include "StringTable.h"
 
+#include "Platform.h"
+
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -44,21 +47,58 @@ bool StringTable::tryResetInBlocks(size_t rows, size_t columns, size_t blocks)
     return true;
 }
 
+StringTable::Block& StringTable::Block::operator=(Block&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        std::swap(memory_, other.memory_);
+        std::swap(cells_, other.cells_);
+        std::swap(count_, other.count_);
+        end = other.end;
+    }
+    return *this;
+}
+
+bool StringTable::Block::make(size_t count)
+{
+    release();
+    // One byte at least, so that a block of no cells is not null.
+    memory_ = Platform::allocateLarge(std::max<size_t>(count * sizeof(wxString), 1));
+    if (!memory_)
+        return false;
+    cells_ = static_cast<wxString*>(memory_);
+    for (size_t i = 0; i < count; ++i)
+        new (cells_ + i) wxString();
+    count_ = count;
+    return true;
+}
+
+void StringTable::Block::release()
+{
+    if (!memory_)
+        return;
+    for (size_t i = 0; i < count_; ++i)
+        cells_[i].~wxString();
+    Platform::freeLarge(memory_, std::max<size_t>(count_ * sizeof(wxString), 1));
+    memory_ = nullptr;
+    cells_ = nullptr;
+    count_ = 0;
+}
+
 bool StringTable::makeBlock(size_t block, size_t first, size_t count)
 {
-    std::unique_ptr<wxString[]> cells(new (std::nothrow) wxString[count * columnCount_]);
-    if (!cells)
+    Block& made = blocks_[block];
+    if (!made.make(count * columnCount_))
         return false;
     for (size_t r = 0; r < count; ++r)
-        rowPointers_[first + r] = cells.get() + r * columnCount_;
-    blocks_[block].cells = std::move(cells);
-    blocks_[block].end = first + count;
+        rowPointers_[first + r] = made.cells() + r * columnCount_;
+    made.end = first + count;
     return true;
 }
 
 void StringTable::releaseBlocksBelow(size_t row)
 {
     for (Block& block : blocks_)
-        if (block.cells && block.end <= row)
-            block.cells.reset();
+        if (!block.empty() && block.end <= row)
+            block.release();
 }

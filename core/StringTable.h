@@ -50,9 +50,25 @@ public:
     size_t columnCount() const { return columnCount_; }
 
 private:
-    struct Block {
-        std::unique_ptr<wxString[]> cells;
+    // Cells made in memory of their own, destroyed with the block.
+    class Block {
+    public:
+        Block() = default;
+        Block(Block&& other) noexcept { *this = std::move(other); }
+        Block& operator=(Block&& other) noexcept;
+        ~Block() { release(); }
+
+        bool make(size_t count);
+        void release();
+        wxString* cells() const { return cells_; }
+        bool empty() const { return !memory_; }
+
         size_t end = 0; // one past its last row
+
+    private:
+        void* memory_ = nullptr;
+        wxString* cells_ = nullptr;
+        size_t count_ = 0;
     };
     std::vector<Block> blocks_;
     std::unique_ptr<wxString*[]> rowPointers_;
