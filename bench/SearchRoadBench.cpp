@@ -42,6 +42,7 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -231,6 +232,8 @@ int main(int argc, char** argv)
     }
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
+    // Messages go to the terminal, not to a dialog nobody answers.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int rc = mode == "whole"    ? whole(argv[2])
                    : mode == "core"   ? core(argv[2])
                    : mode == "memory" ? memory(argv[2])

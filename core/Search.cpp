@@ -298,8 +298,10 @@ bool Search::fillResults()
             const auto r = static_cast<unsigned long>(entry.matchedRows[j]);
             if (source && r < entry.numOfRows) {
                 for (unsigned long k = 0; k < entry.numOfCols; ++k) {
+                    // wxString has no move assignment: a swap with the
+                    // empty result cell hands over the text itself.
                     if (move)
-                        table[cellIndex][k] = std::move(source[r][k]);
+                        table[cellIndex][k].swap(source[r][k]);
                     else
                         table[cellIndex][k] = source[r][k];
                 }
