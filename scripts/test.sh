@@ -47,7 +47,7 @@ echo "=== Threads under ThreadSanitizer"
 if cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROM_PLATFORM=linux -DKESTROM_TSAN=ON \
         -DKESTROM_BENCH=OFF >"$dir.configure.log" 2>&1 \
     && cmake --build "$dir" -j "$jobs" --target core_tests >"$dir.build.log" 2>&1 \
-    && TSAN_OPTIONS="halt_on_error=1:allocator_may_return_null=1" "$dir/tests/core_tests" --gtest_filter='Parallel*:*ReadWordList*:Pattern*' \
+    && TSAN_OPTIONS="halt_on_error=1:allocator_may_return_null=1" "$dir/tests/core_tests" --gtest_filter='Parallel*:*ReadWordList*:Pattern*:OrderRows*' \
         >"$dir.log" 2>&1; then
     grep -E "^\[  PASSED" "$dir.log" || true
     passed=$((passed + 1))
