@@ -20,31 +20,6 @@ void PelvarIO::setFileName(wxString name)
 
 namespace {
 
-// Rows are the lines, the last one counted whether or not a line end closes
-// it; columns are 1 + the most commas on one line. Works on the decoded
-// text and on its UTF-8 bytes alike: a comma or a line end byte is never
-// part of a longer UTF-8 sequence.
-template <typename Char>
-void countTable(const Char* begin, const Char* end, unsigned long& rows, unsigned long& cols)
-{
-    unsigned long lines = 0;
-    unsigned long commas = 0;
-    unsigned long widest = 0;
-    for (const Char* p = begin; p != end; ++p) {
-        if (*p == ',') {
-            if (++commas > widest)
-                widest = commas;
-        } else if (*p == '\n') {
-            ++lines;
-            commas = 0;
-        }
-    }
-    if (begin != end && end[-1] != '\n')
-        ++lines;
-    rows = lines;
-    cols = widest + 1;
-}
-
 FileText::FirstCharacter firstCharacterRule(const wxString& path)
 {
     // The old-search file carries a "." where a word list has its mark.
@@ -68,7 +43,11 @@ wxString PelvarIO::getFileString()
 void PelvarIO::countRows(unsigned long* rowNum, unsigned long* colNum)
 {
     const wchar_t* text = counterStr.wc_str();
-    countTable(text, text + counterStr.length(), *rowNum, *colNum);
+    size_t lines = 0;
+    unsigned long commas = 0;
+    WordListTable::countLines(text, text + counterStr.length(), lines, commas);
+    *rowNum = static_cast<unsigned long>(lines);
+    *colNum = commas + 1;
 }
 
 wxString** PelvarIO::fileOpener()

@@ -40,25 +40,10 @@ std::vector<Slice> cutAtLineEnds(const char* text, const char* end, size_t count
     return slices;
 }
 
+// Only the last slice can end inside a line: that line is a row too.
 void countSlice(Slice& slice)
 {
-    size_t lines = 0;
-    unsigned long commas = 0;
-    unsigned long widest = 0;
-    for (const char* p = slice.begin; p != slice.end; ++p) {
-        if (*p == ',') {
-            if (++commas > widest)
-                widest = commas;
-        } else if (*p == '\n') {
-            ++lines;
-            commas = 0;
-        }
-    }
-    // Only the last slice can end inside a line: that line is a row too.
-    if (slice.begin != slice.end && slice.end[-1] != '\n')
-        ++lines;
-    slice.rows = lines;
-    slice.widestCommas = widest;
+    countLines(slice.begin, slice.end, slice.rows, slice.widestCommas);
 }
 
 // Every comma or line end closes a cell, and so does the end of the slice.

@@ -11,6 +11,29 @@
 
 namespace WordListTable {
 
+// Counts the lines of [begin, end), a last one without its line end
+// included, and the most commas on one of them. Works on the decoded text
+// and on its UTF-8 bytes alike: a comma or a line end byte is never part of
+// a longer UTF-8 sequence.
+template <typename Char>
+void countLines(const Char* begin, const Char* end, size_t& lines, unsigned long& widestCommas)
+{
+    lines = 0;
+    widestCommas = 0;
+    unsigned long commas = 0;
+    for (const Char* p = begin; p != end; ++p) {
+        if (*p == ',') {
+            if (++commas > widestCommas)
+                widestCommas = commas;
+        } else if (*p == '\n') {
+            ++lines;
+            commas = 0;
+        }
+    }
+    if (begin != end && end[-1] != '\n')
+        ++lines;
+}
+
 // The number of slices worth making of a text of this many bytes.
 size_t slicesFor(size_t bytes);
 
