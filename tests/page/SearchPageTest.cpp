@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{L"^[A-Z]", {"A", "Ab"}},
                       PatternCase{L"\u00e4$", {u8(L"p\u00e4\u00e4")}},
                       PatternCase{L"[\u00e4\u00f6]", {u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}},
-                      PatternCase{L"^.{3}$", {"cab", u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}}));
+                      PatternCase{L"^.{3}$", {"cab", u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}},
+                      // Classes classify by Unicode.
+                      PatternCase{L"^[[:lower:]]+$", {"ab", "xaby", "cab", u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}},
+                      PatternCase{L"^\\w+\u00e4$", {u8(L"p\u00e4\u00e4")}}));
 
 TEST_F(PageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
 {
