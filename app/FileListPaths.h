@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "OldSearchFile.h"
 #include "Platform.h"
 
 namespace FileListPaths {
@@ -19,7 +20,7 @@ inline wxString listFile()
 // the list's first entry ticked began.
 inline wxString oldSearchFile()
 {
-    return Platform::dataFile("settings_oldsearch");
+    return OldSearchFile::path();
 }
 
 // A line, label or path stands for the old search when it holds this name

@@ -3,6 +3,7 @@
 #include "Keyb.h"
 #include "MyTextCtrl.h"
 #include "Print.h"
+#include "ResultGridTable.h"
 #include "Save.h"
 #include "Search.h"
 
@@ -48,6 +49,16 @@ wxString** PelvarFrm::getSaveArray(int selectedPage)
     const wxGrid* grid = grids[selectedPage];
     const int rows = grid->GetNumberRows();
     const int columns = grid->GetNumberCols();
+    // A result grid's rows are the page's own, except where the user edited
+    // them: the copy points at them instead of copying every cell.
+    if (const auto* table = dynamic_cast<const ResultGridTable*>(grid->GetTable())) {
+        try {
+            return table->shownRows(saveCopy, saveRows);
+        } catch (const std::bad_alloc&) {
+            wxLogError("Not enough memory to copy the %d rows of the result page.", rows);
+            return nullptr;
+        }
+    }
     if (!saveCopy.tryReset(rows, columns)) {
         wxLogError("Not enough memory to copy the %d rows of the result page.", rows);
         return nullptr;
@@ -84,6 +95,7 @@ void PelvarFrm::OnSaveAs(wxCommandEvent&)
     const bool saved = cells && save->saveFile();
     save->setArray(nullptr);
     saveCopy = StringTable();
+    saveRows = std::vector<wxString*>();
 
     // The log holds the file and the reason; show it now, while the user
     // still looks at what they just did, rather than at the next idle time.
@@ -123,6 +135,7 @@ void PelvarFrm::OnPrint(wxCommandEvent&)
     print->printFile();
     print->setArray(nullptr);
     saveCopy = StringTable();
+    saveRows = std::vector<wxString*>();
 }
 
 void PelvarFrm::OnPrintSetup(wxCommandEvent&)

@@ -60,3 +60,24 @@ void ResultGridTable::SetValue(int row, int col, const wxString& value)
     if (inside(row, col))
         edits_[key(row, col)] = value;
 }
+
+wxString** ResultGridTable::shownRows(StringTable& own, std::vector<wxString*>& pointers) const
+{
+    // A table of no rows is still a table: the array must not be null.
+    pointers.reserve(static_cast<size_t>(std::max(numRows_, 1)));
+    pointers.assign(rows_, rows_ + numRows_);
+    std::vector<int> edited;
+    for (const auto& edit : edits_)
+        edited.push_back(static_cast<int>(edit.first / static_cast<uint64_t>(numCols_)));
+    std::sort(edited.begin(), edited.end());
+    edited.erase(std::unique(edited.begin(), edited.end()), edited.end());
+
+    own.reset(edited.size(), static_cast<size_t>(numCols_));
+    for (size_t k = 0; k < edited.size(); ++k) {
+        const int row = edited[k];
+        for (int col = 0; col < numCols_; ++col)
+            own.rows()[k][col] = cell(row, col);
+        pointers[static_cast<size_t>(row)] = own.rows()[k];
+    }
+    return pointers.data();
+}

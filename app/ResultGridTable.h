@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
+
+#include "StringTable.h"
 
 #include <wx/grid.h>
 #include <wx/string.h>
@@ -20,6 +23,14 @@ public:
     bool IsEmptyCell(int row, int col) override;
     wxString GetValue(int row, int col) override;
     void SetValue(int row, int col, const wxString& value) override;
+
+    // The cell as GetValue gives it, without a copy; empty outside the table.
+    const wxString& cellAt(int row, int col) const { return cell(row, col); }
+
+    // The rows as the grid shows them, for saving and printing: pointers to
+    // the page's own rows, and for a row the user edited, to a copy with the
+    // edits made in own. Valid while the page, own and pointers live.
+    wxString** shownRows(StringTable& own, std::vector<wxString*>& pointers) const;
 
 private:
     bool inside(int row, int col) const;

@@ -5,7 +5,9 @@
 #include "Images.h"
 #include "MyTextCtrl.h"
 #include "OldSearchFile.h"
+#include "ResultCellRenderer.h"
 #include "ResultGridTable.h"
+#include "SearchLog.h"
 #include "Search.h"
 #include "SettingsFile.h"
 
@@ -51,6 +53,8 @@ int gridCount(unsigned long count)
 // id chooses between one page for all ticked files and one page for each.
 void PelvarFrm::OnSearch(wxCommandEvent& event)
 {
+    // What the search logs is shown when it ends, each message once.
+    const SearchLog log;
     const wxString pattern = getTextWithPosition();
     const wxSize client = GetClientSize();
     int numOfNames = 0;
@@ -101,17 +105,22 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
 }
 
 // The search text is itself a regular expression: nothing in it is escaped.
-// Inside asks for at least one character before and after it; no box and
-// all three boxes find it anywhere in the cell.
+// It stands as one group in every anchored form, so that an alternative
+// such as ka|ko is anchored as a whole. Inside asks for at least one
+// character before and after it; no box and all three boxes find it
+// anywhere in the cell.
 wxString PelvarFrm::getTextWithPosition()
 {
     const wxString text = textSearch->GetValue();
     const bool beginning = checkBeginning->GetValue();
     const bool inside = checkInside->GetValue();
     const bool end = checkEnd->GetValue();
-    const wxString atBeginning = "^" + text;
-    const wxString within = "(.+)" + text + "(.+)";
-    const wxString atEnd = text + "$";
+    // The text is one unit, so that an alternative inside it stands in the
+    // place the boxes name; an empty text has nothing to group.
+    const wxString unit = text.empty() ? text : "(" + text + ")";
+    const wxString atBeginning = "^" + unit;
+    const wxString within = "(.+)" + unit + "(.+)";
+    const wxString atEnd = unit + "$";
 
     if (beginning == inside && inside == end)
         return text;
@@ -161,13 +170,18 @@ void PelvarFrm::createOldSearch()
                          [grid](int r, int c) { return grid->GetCellValue(r, c); });
 }
 
-// A usable collation file's first line holds whole upper/lower pairs; how
-// its length shows that depends on whether the reader kept the
-// byte-order mark. A file without any line fails.
+// A usable collation file's first line holds whole upper/lower pairs once a
+// leading byte-order mark is set aside, whether or not the platform's
+// decoder kept it. A file without any line fails.
 bool PelvarFrm::isEvenCharacters(wxString filename)
 {
     const wxArrayString lines = SettingsFile::readLines(filename);
-    return !lines.empty() && Platform::collationFirstLinePasses(lines[0].length());
+    if (lines.empty())
+        return false;
+    size_t length = lines[0].length();
+    if (lines[0].StartsWith(wxString(wxUniChar(0xFEFF))))
+        --length;
+    return length % 2 == 0;
 }
 
 // The grid of the page being made shows the page's result rows in the order
@@ -230,6 +244,9 @@ wxGrid* PelvarFrm::openResultPage(Search* page, const wxString& title, const wxS
         WxNotebook1->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""));
     grid->SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
     grid->SetDefaultCellFont(*cellFont);
+    // Text cells are drawn by a renderer that shows at most the start of a
+    // huge cell.
+    grid->RegisterDataType(wxGRID_VALUE_STRING, new ResultCellRenderer, new wxGridCellTextEditor);
 
     const long closeStyle =
         Layout::closeButtonFitsImage ? wxBU_AUTODRAW | wxBU_EXACTFIT | wxBORDER_NONE : wxBU_AUTODRAW;

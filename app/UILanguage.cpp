@@ -24,7 +24,7 @@ void PelvarUILanguage::parseUILanguages()
 {
     // An unreadable or invalid file reads as empty text; the reader logs a
     // failed open.
-    const wxString text = FileText::readUtf8(Platform::dataFile("languages.txt"), true);
+    const wxString text = FileText::readUtf8(Platform::dataFile("languages.txt"), FileText::FirstCharacter::DropMark);
     wxString line;
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
         if (*it == '\n') {

@@ -147,6 +147,7 @@ private:
     // The copy of a grid that getSaveArray hands out, kept until the save or
     // print that asked for it has returned.
     StringTable saveCopy;
+    std::vector<wxString*> saveRows;
 
     int searchNumber;
     SaveCounter saveFileNumber;

@@ -2,13 +2,16 @@
 // the collation off or on, and generates the word list it reads.
 //
 //   search_bench generate PATH ROWS
-//   search_bench run PATH PATTERN COLUMN COLLATION|- RUNS
+//   search_bench generate-mixed PATH ROWS   (Latin column A, Cyrillic B)
+//   search_bench run PATH PATTERN COLUMN COLLATION|- RUNS [IGNORED|- [end]]
 //
+// IGNORED names an ignored-characters file; "end" compares from the end.
 // "run" prints one line per run ("run SECONDS MATCHES READING SEARCHING",
 // the last two the time spent in openFile and in seek) and then
 // "peak_kib N", the process's peak resident memory.
 #include "Platform.h"
 #include "Search.h"
+#include "WordListGenerator.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -66,12 +70,16 @@ int generate(const char* path, long rows)
     return file ? 0 : 1;
 }
 
-int run(const char* path, const char* pattern, int column, const char* collation, int runs)
+int run(const char* path, const char* pattern, int column, const char* collation, int runs, const char* ignored,
+        bool fromEnd)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "search benchmark");
     auto* notebook = new ResultNotebook(frame, wxID_ANY);
     const bool collationOn = std::strcmp(collation, "-") != 0;
     Search::setCollation(collationOn);
+    PelvarCollation::setReversedCollation(fromEnd);
+    if (std::strcmp(ignored, "-") != 0)
+        PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(ignored));
 
     for (int i = 0; i < runs; ++i) {
         wxString paths[] = {wxString::FromUTF8(path)};
@@ -105,13 +113,22 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
-    if (argc != 7 || std::strcmp(argv[1], "run") != 0) {
-        std::fprintf(stderr, "usage: %s generate PATH ROWS | run PATH PATTERN COLUMN COLLATION|- RUNS\n", argv[0]);
+    if (argc == 4 && std::strcmp(argv[1], "generate-mixed") == 0)
+        return Bench::writeWordList(argv[2], std::strtoul(argv[3], nullptr, 10), 3) ? 0 : 1;
+    if (argc < 7 || argc > 9 || std::strcmp(argv[1], "run") != 0) {
+        std::fprintf(stderr,
+                     "usage: %s generate PATH ROWS | generate-mixed PATH ROWS | "
+                     "run PATH PATTERN COLUMN COLLATION|- RUNS [IGNORED|- [end]]\n",
+                     argv[0]);
         return 2;
     }
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
-    const int rc = run(argv[2], argv[3], std::atoi(argv[4]), argv[5], std::atoi(argv[6]));
+    // Messages such as a pattern too complex for a row go to the terminal,
+    // not to a dialog nobody answers.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    const int rc = run(argv[2], argv[3], std::atoi(argv[4]), argv[5], std::atoi(argv[6]), argc > 7 ? argv[7] : "-",
+                       argc > 8 && std::strcmp(argv[8], "end") == 0);
     wxTheApp->OnExit();
     wxEntryCleanup();
     return rc;

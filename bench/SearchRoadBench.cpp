@@ -9,14 +9,19 @@
 //
 // Each run is one process, so that memory freed by an earlier run cannot
 // hide what a later one takes. "whole" prints
-//   "whole SECONDS SEARCH_SECONDS ROWS HELD_MIB PEAK_MIB"
+//   "whole SECONDS SEARCH_SECONDS ROWS HELD_MIB PEAK_MIB PEAK_RISE_MIB"
 // (SEARCH_SECONDS until OnSearch returned, SECONDS until the grid was
-// painted); "core" prints
+// painted, PEAK_RISE_MIB the peak above the memory before the search);
+// "memory" prints "memory BEFORE_MIB AFTER_1 ... AFTER_5 ROWS_OF_PAGE_1"
+// (resident memory before and after each of five 1 % searches); "save"
+// prints "save SECONDS COPY_SECONDS ROWS OK" for Save as of a page of every
+// row; "core" prints
 //   "core SECONDS READ_SECONDS ROWS TABLE_MIB HELD_MIB PEAK_MIB"
 // (TABLE_MIB: the file's table alone, one copy of the cells).
 #include "BenchUtil.h"
 #include "ControlIds.h"
 #include "Platform.h"
+#include "Save.h"
 #include "Search.h"
 #include "WordListGenerator.h"
 #include "main.h"
@@ -37,6 +42,7 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -72,7 +78,7 @@ T* child(wxWindow* frame, int id)
     return dynamic_cast<T*>(wxWindow::FindWindowById(id, frame));
 }
 
-int whole(const char* path)
+PelvarFrm* startWindow(const char* path)
 {
     // The file list holds the old search and the word list; the run is not
     // a first run, so no message appears.
@@ -86,29 +92,43 @@ int whole(const char* path)
     wxTheApp->SetTopWindow(frame);
     frame->Show(true);
     pump();
-
-    // An empty field with only Beginning ticked searches with "^": every row.
     child<wxCheckListBox>(frame, ID_MAIN_LIST)->Check(1);
-    child<wxTextCtrl>(frame, ID_TEXT_SEARCH)->ChangeValue("");
-    child<wxCheckBox>(frame, ID_CHECK_BEGINNING)->SetValue(true);
+    return frame;
+}
+
+// GO with the search field and the Beginning box set; the others clear.
+void search(PelvarFrm* frame, const wxString& text, bool beginning)
+{
+    child<wxTextCtrl>(frame, ID_TEXT_SEARCH)->ChangeValue(text);
+    child<wxCheckBox>(frame, ID_CHECK_BEGINNING)->SetValue(beginning);
     child<wxCheckBox>(frame, ID_CHECK_INSIDE)->SetValue(false);
     child<wxCheckBox>(frame, ID_CHECK_END)->SetValue(false);
     auto* go = child<wxButton>(frame, ID_BUTTON_SEARCH);
-    pump();
-
-    const double before = residentBytes();
-    const Bench::Stopwatch watch;
     wxCommandEvent click(wxEVT_BUTTON, ID_BUTTON_SEARCH);
     click.SetEventObject(go);
     go->ProcessWindowEvent(click);
+}
+
+wxGrid* gridOf(PelvarFrm* frame, size_t page)
+{
+    auto* notebook = child<ResultNotebook>(frame, ID_WXNOTEBOOK1);
+    for (wxWindow* w : notebook->GetPage(page)->GetChildren())
+        if (auto* g = dynamic_cast<wxGrid*>(w))
+            return g;
+    return nullptr;
+}
+
+int whole(const char* path)
+{
+    PelvarFrm* frame = startWindow(path);
+    const double before = residentBytes();
+    const Bench::Stopwatch watch;
+    // An empty field with only Beginning ticked matches every row.
+    search(frame, "", true);
     const double searched = watch.seconds();
 
     // Shown: the grid has painted its cells once.
-    auto* notebook = child<ResultNotebook>(frame, ID_WXNOTEBOOK1);
-    wxGrid* grid = nullptr;
-    for (wxWindow* w : notebook->GetPage(0)->GetChildren())
-        if (auto* g = dynamic_cast<wxGrid*>(w))
-            grid = g;
+    wxGrid* grid = gridOf(frame, 0);
     bool painted = false;
     grid->GetGridWindow()->Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
         painted = true;
@@ -122,11 +142,51 @@ int whole(const char* path)
     const double shown = watch.seconds();
     const double held = residentBytes() - before;
 
-    std::printf("whole %.3f %.3f %d %.1f %.1f\n", shown, searched, grid->GetNumberRows(), held / mib,
-                Bench::peakResidentBytes() / mib);
+    std::printf("whole %.3f %.3f %d %.1f %.1f %.1f\n", shown, searched, grid->GetNumberRows(), held / mib,
+                Bench::peakResidentBytes() / mib, (Bench::peakResidentBytes() - before) / mib);
     frame->Destroy();
     pump();
     return 0;
+}
+
+// Five searches, each matching about 1.3 % of the rows (two letters of
+// three each at the start of column A), each page left open.
+int memory(const char* path)
+{
+    PelvarFrm* frame = startWindow(path);
+    const double before = residentBytes();
+    std::printf("memory %.1f", before / mib);
+    for (const char* pattern : {"[a-c][d-f]", "[d-f][g-i]", "[g-i][j-l]", "[j-l][m-o]", "[m-o][p-r]"}) {
+        search(frame, pattern, true);
+        pump();
+        std::printf(" %.1f", residentBytes() / mib);
+    }
+    std::printf(" %d\n", gridOf(frame, 0)->GetNumberRows());
+    frame->Destroy();
+    pump();
+    return 0;
+}
+
+// A page of every row saved as Save as saves it: the copy of the grid,
+// then the file.
+int save(const char* path, const char* out)
+{
+    PelvarFrm* frame = startWindow(path);
+    search(frame, "", true);
+    wxGrid* grid = gridOf(frame, 0);
+    const Bench::Stopwatch watch;
+    wxString** cells = frame->getSaveArray(0);
+    const double copied = watch.seconds();
+    PelvarSave saver;
+    saver.setRows(grid->GetNumberRows());
+    saver.setColumns(grid->GetNumberCols());
+    saver.setFilePath(wxString::FromUTF8(out));
+    saver.setArray(cells);
+    const bool saved = cells && saver.saveFile();
+    std::printf("save %.3f %.3f %d %d\n", watch.seconds(), copied, grid->GetNumberRows(), saved ? 1 : 0);
+    frame->Destroy();
+    pump();
+    return saved ? 0 : 1;
 }
 
 int core(const char* path)
@@ -162,14 +222,22 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "generate") == 0)
         return Bench::writeWordList(argv[2], std::strtoul(argv[3], nullptr, 10), 3) ? 0 : 1;
-    const bool isWhole = argc == 3 && std::strcmp(argv[1], "whole") == 0;
-    if (!isWhole && !(argc == 3 && std::strcmp(argv[1], "core") == 0)) {
-        std::fprintf(stderr, "usage: %s generate PATH ROWS | whole PATH | core PATH\n", argv[0]);
+    const std::string mode = argc >= 3 ? argv[1] : "";
+    const bool known = (argc == 3 && (mode == "whole" || mode == "core" || mode == "memory"))
+                       || (argc == 4 && mode == "save");
+    if (!known) {
+        std::fprintf(stderr, "usage: %s generate PATH ROWS | whole PATH | core PATH | memory PATH | save PATH OUT\n",
+                     argv[0]);
         return 2;
     }
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
-    const int rc = isWhole ? whole(argv[2]) : core(argv[2]);
+    // Messages go to the terminal, not to a dialog nobody answers.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    const int rc = mode == "whole"    ? whole(argv[2])
+                   : mode == "core"   ? core(argv[2])
+                   : mode == "memory" ? memory(argv[2])
+                                      : save(argv[2], argv[3]);
     wxTheApp->OnExit();
     wxEntryCleanup();
     return rc;

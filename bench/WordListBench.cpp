@@ -193,7 +193,7 @@ int main(int argc, char** argv)
         printf("medians of %lu runs:\n", runs);
         printf("  %-44s %8.3f s\n", "PelvarIO::fileOpener (in process)", oursMedian);
         printf("  %-44s %8.3f s\n", "gawk -F, '{n+=NF}' (whole process)", gawkMedian);
-        printf("  %-44s %8.2f (target: 2 or less)\n", "ratio ours/gawk", oursMedian / gawkMedian);
+        printf("  %-44s %8.2f (target: 1.2 or less)\n", "ratio ours/gawk", oursMedian / gawkMedian);
         printf("  %-44s %8.1f MB = %.1f x the file\n", "our peak resident memory", peak / 1e6, peak / fileBytes);
         if (!oursHuge.empty())
             printf("  %-44s %8.3f s\n", "fileOpener, malloc with huge pages", Bench::median(oursHuge));

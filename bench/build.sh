@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh bench
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROM_PLATFORM=linux -DKESTROM_SANITIZE=OFF \
     -DKESTROM_TESTS=OFF -DKESTROM_BENCH=ON >/dev/null
-cmake --build build/bench --target "$@" -j "$(nproc)" >/dev/null
+cmake --build build/bench --target "$@" -j 4 >/dev/null

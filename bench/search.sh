@@ -67,5 +67,37 @@ for pattern in 'ssa$' '^[st][aeiouyäö]+[kl]'; do
             off_s=$ours_s
         fi
     done
-    printf '%-24s ratio ours/gawk, collation off: %.2f\n' "$pattern" "$(echo "$off_s / $gawk_s" | bc -l)"
+    printf "%-24s ratio ours/gawk, collation off: %.2f (target 1.5 or less)\n" "$pattern" "$(echo "$off_s / $gawk_s" | bc -l)"
 done
+
+# Ordering: every row of a list with Cyrillic column B matches, ordered by a
+# Russian alphabet with ignored characters, comparing from the end, against
+# the same page with the collation off.
+mixed="$work/mixed.txt"
+"$bench" generate-mixed "$mixed" "$rows"
+printf '\xEF\xBB\xBF' >"$work/russian.txt"
+printf 'АаБбВвГгДдЕеЁёЖжЗзИиЙйКкЛлМмНнОоПпРрСсТтУуФфХхЦцЧчШшЩщЪъЫыЬьЭэЮюЯя\n' >>"$work/russian.txt"
+printf 'ъ,\nь,\nё,е\n' >"$work/ignored.txt"
+printf '\n%-44s %9s %9s %9s %9s\n' "every row matching, column B" "median s" "read s" "search s" "matches"
+for mode in off on; do
+    if [ "$mode" = on ]; then
+        out=$(tests/support/with-display.sh "$bench" run "$mixed" . 1 "$work/russian.txt" "$runs" "$work/ignored.txt" end)
+    else
+        out=$(tests/support/with-display.sh "$bench" run "$mixed" . 1 - "$runs")
+    fi
+    s=$(grep '^run ' <<<"$out" | cut -d' ' -f2 | median)
+    printf '%-44s %9.3f %9.3f %9.3f %9d\n' "page, collation $mode" "$s" \
+        "$(grep '^run ' <<<"$out" | cut -d' ' -f4 | median)" "$(grep '^run ' <<<"$out" | cut -d' ' -f5 | median)" \
+        "$(grep '^run ' <<<"$out" | cut -d' ' -f3 | head -n 1)"
+    if [ "$mode" = off ]; then off_s=$s; else on_s=$s; fi
+done
+printf 'ratio collation on (Russian, ignored characters, from the end) / off: %.2f (target 1.5 or less)\n' \
+    "$(echo "$on_s / $off_s" | bc -l)"
+
+# A pattern the engine gives up on for every row: each row gets a bounded
+# amount of work, and the first thousand are retried.
+hard="$work/hard.txt"
+awk -v n="$rows" 'BEGIN { printf "\xEF\xBB\xBF"; for (i = 0; i < n; i++) print "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!" }' >"$hard"
+out=$(tests/support/with-display.sh "$bench" run "$hard" '(a+)+$' 0 - 1 2>/dev/null)
+printf '\n%-44s %9.3f s, %d matches\n' "(a+)+\$ on $rows rows of 31 characters" \
+    "$(grep '^run ' <<<"$out" | cut -d' ' -f2)" "$(grep '^run ' <<<"$out" | cut -d' ' -f3)"

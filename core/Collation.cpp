@@ -40,7 +40,7 @@ PelvarCollation::~PelvarCollation() = default;
 
 void PelvarCollation::parseCollationFile(wxString fileName)
 {
-    collationString = FileText::readUtf8(fileName, true);
+    collationString = FileText::readUtf8(fileName, FileText::FirstCharacter::DropMark);
 }
 
 void PelvarCollation::setCollationString(wxString path)

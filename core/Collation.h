@@ -30,7 +30,7 @@ public:
     PelvarCollation(const PelvarCollation&) = delete;
     PelvarCollation& operator=(const PelvarCollation&) = delete;
 
-    // Loads a collation file: its text less the first character.
+    // Loads a collation file: its text less a leading byte-order mark.
     void parseCollationFile(wxString fileName);
     // Takes the given text as the collation, unchanged.
     void setCollationString(wxString path);

@@ -2,54 +2,134 @@
 
 #include "Platform.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 
-#include <wx/ffile.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/log.h>
 
 namespace FileText {
+
+namespace {
+
+// Closes a descriptor when the read is over, however it ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+const char* kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+// Reads to the end of the file into bytes, which holds the first filled
+// bytes already; the file may have grown since it was measured.
+bool readToEnd(int fd, std::string& bytes, size_t filled)
+{
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() < (1u << 16) ? (1u << 16) : bytes.size() + bytes.size() / 2);
+        const ssize_t got = read(fd, &bytes[filled], bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
+    }
+    bytes.resize(filled);
+    return true;
+}
+
+} // namespace
+
+bool readRegularFile(const wxString& path, std::string& bytes)
+{
+    bytes.clear();
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    const Descriptor fd(open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        wxLogSysError("can't open file '%s'", path);
+        return false;
+    }
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0) {
+        wxLogSysError("can't read from file '%s'", path);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        wxLogError("Cannot read '%s': it is %s, not a regular file.", path, kindOf(info.st_mode));
+        return false;
+    }
+    try {
+        // One byte more than the file's length shows the end at once.
+        bytes.resize(static_cast<size_t>(info.st_size) + 1);
+        if (!readToEnd(fd.get(), bytes, 0)) {
+            const int error = errno;
+            bytes.clear();
+            bytes.shrink_to_fit();
+            wxLogSysError(error, "can't read from file '%s'", path);
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        wxLogError("Not enough memory to read '%s' (%llu bytes).", path,
+                   static_cast<unsigned long long>(info.st_size));
+        return false;
+    }
+    return true;
+}
 
 std::string readBytes(const wxString& path)
 {
     std::string bytes;
-    wxFFile file;
-    if (!file.Open(path, "rb"))
-        return bytes;
-
-    // The first chunk shows whether the file can be read at all: a folder
-    // opens on POSIX, reports a meaningless length, and fails its first read,
-    // which wxFFile::Read logs. After it, the rest of a large file is read
-    // at once into a buffer of the file's length, so that it is not copied
-    // as the buffer grows, and then on in chunks, since the file may grow.
-    char chunk[1 << 16];
-    size_t got = file.Read(chunk, sizeof chunk);
-    bytes.assign(chunk, got);
-    if (got == sizeof chunk && !file.Error()) {
-        const wxFileOffset length = file.Length();
-        if (length > static_cast<wxFileOffset>(got)) {
-            bytes.resize(static_cast<size_t>(length));
-            bytes.resize(got + file.Read(&bytes[got], bytes.size() - got));
-        }
-        do {
-            got = file.Read(chunk, sizeof chunk);
-            bytes.append(chunk, got);
-        } while (got == sizeof chunk && !file.Error());
-    }
-    if (file.Error())
-        bytes.clear();
+    readRegularFile(path, bytes);
     return bytes;
 }
 
-void applyTextMode(std::string& bytes)
+void applyLineEnds(std::string& bytes)
 {
-    const size_t ctrlZ = bytes.find('\x1A');
-    if (ctrlZ != std::string::npos)
-        bytes.resize(ctrlZ);
+    if (Platform::ctrlZEndsText) {
+        const size_t ctrlZ = bytes.find('\x1A');
+        if (ctrlZ != std::string::npos)
+            bytes.resize(ctrlZ);
+    }
+    if (!Platform::readsCrLfAsLf)
+        return;
 
-    size_t out = 0;
+    size_t out = bytes.find("\r\n");
+    if (out == std::string::npos)
+        return;
     const size_t n = bytes.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = out; i < n; ++i) {
         if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n')
             continue;
         bytes[out++] = bytes[i];
@@ -57,14 +137,21 @@ void applyTextMode(std::string& bytes)
     bytes.resize(out);
 }
 
-std::string readTextBytes(const wxString& path)
+bool readTextBytes(const wxString& path, std::string& bytes)
 {
-    std::string bytes = readBytes(path);
+    if (!readRegularFile(path, bytes))
+        return false;
     const size_t zero = bytes.find('\0');
     if (zero != std::string::npos)
         bytes.resize(zero);
-    if (Platform::readsInTextMode)
-        applyTextMode(bytes);
+    applyLineEnds(bytes);
+    return true;
+}
+
+std::string readTextBytes(const wxString& path)
+{
+    std::string bytes;
+    readTextBytes(path, bytes);
     return bytes;
 }
 
@@ -162,31 +249,34 @@ size_t decodeValidUtf8(const char* bytes, size_t length, wchar_t* out)
     return static_cast<size_t>(w - out);
 }
 
-size_t firstCharacterLength(const char* bytes, size_t length)
+size_t leadingBytes(const char* bytes, size_t length, FirstCharacter first)
 {
-    return length == 0 ? 0 : validSequenceLength(static_cast<unsigned char>(bytes[0]));
+    if (length == 0 || first == FirstCharacter::Keep)
+        return 0;
+    if (first == FirstCharacter::DropAny)
+        return validSequenceLength(static_cast<unsigned char>(bytes[0]));
+    static const char mark[] = "\xEF\xBB\xBF";
+    return length >= 3 && std::memcmp(bytes, mark, 3) == 0 ? 3 : 0;
 }
 
-bool decodeUtf8(const char* bytes, size_t length, bool skipFirst, wxString& out)
+bool decodeUtf8(const char* bytes, size_t length, FirstCharacter first, wxString& out)
 {
     if (!isUtf8(bytes, length))
         return false;
-    if (skipFirst) {
-        const size_t first = firstCharacterLength(bytes, length);
-        bytes += first;
-        length -= first;
-    }
+    const size_t skip = leadingBytes(bytes, length, first);
+    bytes += skip;
+    length -= skip;
     std::wstring text(length, L'\0');
     text.resize(decodeValidUtf8(bytes, length, &text[0]));
     out = wxString(text);
     return true;
 }
 
-wxString readUtf8(const wxString& path, bool skipFirst)
+wxString readUtf8(const wxString& path, FirstCharacter first)
 {
     const std::string bytes = readTextBytes(path);
     wxString text;
-    if (!decodeUtf8(bytes.data(), bytes.size(), skipFirst, text))
+    if (!decodeUtf8(bytes.data(), bytes.size(), first, text))
         text.clear();
     return text;
 }
@@ -194,8 +284,7 @@ wxString readUtf8(const wxString& path, bool skipFirst)
 wxString readWith(const wxString& path, const wxMBConv& conv)
 {
     std::string bytes = readBytes(path);
-    if (Platform::readsInTextMode)
-        applyTextMode(bytes);
+    applyLineEnds(bytes);
     if (bytes.empty())
         return wxString();
     // A failed conversion gives the empty string.

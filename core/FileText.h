@@ -8,16 +8,30 @@
 
 namespace FileText {
 
-// The bytes of the file, or "" when it cannot be opened or read; the
-// toolkit's error log names the file and the reason.
+// What a reader does with the first character of a file's text.
+enum class FirstCharacter {
+    Keep,     // read from the first character on
+    DropMark, // a leading byte-order mark (U+FEFF) is set aside
+    DropAny,  // the first character goes whatever it is (the old-search file)
+};
+
+// Reads a regular file whole into bytes. A file that is missing or cannot
+// be read, a folder, a named pipe or a device, and a file too large for
+// memory give false and one error in the toolkit's log naming the file and
+// the reason. The open never blocks.
+bool readRegularFile(const wxString& path, std::string& bytes);
+
+// The bytes of the file, or "" when readRegularFile refuses it.
 std::string readBytes(const wxString& path);
 
-// The C library's text mode on Windows: each CR LF becomes LF, a CR not
-// followed by LF stays, and a Ctrl-Z byte ends the text.
-void applyTextMode(std::string& bytes);
+// The platform's reading of line ends (see Platform.h): CR LF as LF where
+// the platform reads so, and the text cut at a Ctrl-Z byte on Windows.
+void applyLineEnds(std::string& bytes);
 
 // The bytes the UTF-8 readers decode: the file up to its first zero byte,
-// in text mode on the platforms that read so; "" when it cannot be read.
+// with the platform's line ends. False, and bytes empty, when the file was
+// refused.
+bool readTextBytes(const wxString& path, std::string& bytes);
 std::string readTextBytes(const wxString& path);
 
 // Strict UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
@@ -31,17 +45,16 @@ bool isUtf8(const char* bytes, size_t length);
 // characters; returns the number of characters written.
 size_t decodeValidUtf8(const char* bytes, size_t length, wchar_t* out);
 
-// The number of bytes of the first character of well-formed UTF-8 text.
-size_t firstCharacterLength(const char* bytes, size_t length);
+// How many leading bytes of well-formed UTF-8 text the rule sets aside.
+size_t leadingBytes(const char* bytes, size_t length, FirstCharacter first);
 
-// Decodes strict UTF-8 (see isUtf8). Returns false, leaving out untouched,
-// when the bytes are not valid. skipFirst drops the first decoded character,
-// as the word-list and collation readers want.
-bool decodeUtf8(const char* bytes, size_t length, bool skipFirst, wxString& out);
+// Decodes strict UTF-8 (see isUtf8), less what the rule sets aside at the
+// start. Returns false, leaving out untouched, when the bytes are not valid.
+bool decodeUtf8(const char* bytes, size_t length, FirstCharacter first, wxString& out);
 
 // The file as the readers see it: readTextBytes decoded as UTF-8; "" when
-// the file cannot be read or is not valid UTF-8.
-wxString readUtf8(const wxString& path, bool skipFirst = false);
+// the file was refused or is not valid UTF-8 (which is not reported).
+wxString readUtf8(const wxString& path, FirstCharacter first = FirstCharacter::Keep);
 
 // The same, decoded with the given converter instead (the characters file on
 // macOS recognises a byte-order mark).

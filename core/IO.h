@@ -7,11 +7,12 @@
 
 #include "StringTable.h"
 
-// A word list is UTF-8 text beginning with a byte-order mark: one row per
-// line, cells split at every comma, no quoting. The first character of the
-// text is dropped whatever it is (the mark, or the "." of the old-search
-// file); a last line without a line end adds no row but counts for the
-// width; the text ends at the first zero byte.
+// A word list is UTF-8 text: one row per line, cells split at every comma,
+// no quoting. A leading byte-order mark is set aside (in the old-search
+// file, the "." that stands in its place); a last line without a line end
+// is a row like the others; the text ends at the first zero byte. A file
+// that cannot be read, or is not UTF-8, gives 0 rows and 1 column and one
+// error in the toolkit's log naming it.
 class PelvarIO {
 public:
     PelvarIO();
@@ -28,13 +29,18 @@ public:
     unsigned long getNumbOfRows();
     unsigned long getNumbOfCols();
 
-    // The file's text less its first character, as fileOpener reads it:
+    // The file's text less its mark, as fileOpener reads it:
     // fills counterStr and returns a copy.
     wxString getFileString();
     // Counts the rows and columns of counterStr as fileOpener counts the
     // file. fileOpener itself works on the file's bytes and leaves
     // counterStr as it was, so that the text is not held twice.
     void countRows(unsigned long* rowNum, unsigned long* colNum);
+
+    // The search page is done with the table's rows below row, or with the
+    // whole table: their memory goes back.
+    void releaseRowsBefore(unsigned long row);
+    void releaseTable();
 
     wxString getFilename();
     void setNumbOfRows(unsigned long rows);
@@ -49,7 +55,8 @@ public:
 
 private:
     void readText();
-    void splitText(const char* text, const char* end);
+    // False when the file was refused; the reason is logged.
+    bool buildTable();
 
     wxString fileName;
     unsigned long noCols;

@@ -4,9 +4,24 @@
 #include "Platform.h"
 #include "UTF8OutputStream.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 
 namespace OldSearchFile {
+
+wxString path()
+{
+    return Platform::dataFile("settings_oldsearch");
+}
+
+bool isOldSearchFile(const wxString& candidate)
+{
+    wxFileName file(candidate);
+    wxFileName oldSearch(path());
+    file.MakeAbsolute();
+    oldSearch.MakeAbsolute();
+    return file.SameAs(oldSearch);
+}
 
 // A grid can hold a million rows: they are streamed to the file one line at
 // a time rather than gathered into one text first.
@@ -30,7 +45,7 @@ bool write(const wxString& path, int rows, int cols, const std::function<wxStrin
                 line += Platform::lineEnd();
                 out.Write(line);
             }
-            if (out.IsOk() && file.commit())
+            if (out.Flush() && file.commit())
                 return true;
             if (file.isOk())
                 reason = "a cell holds text that cannot be written as UTF-8";

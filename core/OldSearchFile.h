@@ -8,6 +8,13 @@
 
 namespace OldSearchFile {
 
+// The file in the data folder, as the file list's first entry names it.
+wxString path();
+
+// True when path names that same file, however it is written (relative or
+// absolute, through links): its first character is then a "." to drop.
+bool isOldSearchFile(const wxString& path);
+
 // Writes rows lines of cols cells each, the cell (r, c) being cellAt(r, c):
 // cells joined by "," with nothing quoted, every line ended by the
 // platform's line end, UTF-8 without a byte-order mark, and "." before the

@@ -125,10 +125,13 @@ inline wxString beforeLastSeparator(const wxString& path)
     return pos == wxString::npos ? wxString() : path.substr(0, pos);
 }
 
-// Word lists, collation, languages and characters files are read in the
-// C library's text mode on Windows: CR LF arrives as LF, a lone CR stays,
-// and a Ctrl-Z byte ends the text. Elsewhere the bytes arrive unchanged.
-constexpr bool readsInTextMode = isWindows;
+// How word lists, collation, ignored-characters, languages and characters
+// files are read. On Windows the C library's text mode turns CR LF into LF
+// and ends the text at a Ctrl-Z byte. The Linux build reads CR LF as LF too,
+// so that lists made on Windows search right, but knows no Ctrl-Z. macOS
+// takes the bytes as they are. A lone CR stays a character everywhere.
+constexpr bool readsCrLfAsLf = !isMacos;
+constexpr bool ctrlZEndsText = isWindows;
 
 // The decoder of the characters file. On Windows a byte-order mark stays as
 // U+FEFF; macOS recognises and drops it. wxFONTENCODING_MAX keeps wxConvAuto
@@ -150,14 +153,6 @@ inline const wxMBConv& settingsConv()
 // a mark, elsewhere as strict UTF-8 read as the platform reads text, a mark
 // staying as U+FEFF at the start of the first key.
 constexpr bool recognisesByteOrderMark = isMacos;
-
-// The collation file's first line, as read with settingsConv(), holds whole
-// upper/lower pairs: an odd length on Windows (the mark is counted), an even
-// one on macOS (the mark was dropped).
-inline bool collationFirstLinePasses(size_t length)
-{
-    return isMacos ? length % 2 == 0 : length % 2 == 1;
-}
 
 // ---- Window layout ---------------------------------------------------------
 // Positions and sizes in pixels that differ between the builds. Linux takes
@@ -264,6 +259,20 @@ namespace Keyboard {
 constexpr int windowHeight = isMacos ? 600 : 450;
 constexpr int panelHeight = isMacos ? 600 : 450;
 } // namespace Keyboard
+
+// ---- Memory ----------------------------------------------------------------
+
+// Memory for a large table of cells, or null. First touching fresh memory
+// costs a page fault every 4 KiB; where the system offers huge pages for the
+// asking (Linux), a large block asks for them. Free with freeLarge and the
+// same size.
+void* allocateLarge(size_t bytes);
+void freeLarge(void* memory, size_t bytes);
+
+// Hands the memory freed inside the process back to the system where the C
+// library keeps it (glibc keeps what lies between live blocks); elsewhere
+// nothing.
+void releaseFreeMemory();
 
 // ---- Start-up --------------------------------------------------------------
 

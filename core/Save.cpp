@@ -30,18 +30,22 @@ void PelvarSave::setFilePath(wxString p)
     filePath = p;
 }
 
-wxString PelvarSave::lineOf(int row) const
+void PelvarSave::writeRow(wxUTF8OutputStream& out, int row) const
 {
-    // Empty cells after the first are left out together with their comma.
-    wxString line;
-    for (int c = 0; c < columns; ++c) {
-        if (!arr[row][c].empty())
-            line += arr[row][c];
-        if (c + 1 < columns && !arr[row][c + 1].empty())
-            line += ',';
+    static const wxString comma(",");
+    static const wxString lineEnd(Platform::lineEnd());
+    // An empty cell keeps its comma while a later cell of the row is not
+    // empty, so that the file reads back into the same columns; trailing
+    // empty cells are left out, as the reader pads a short row again.
+    int width = columns;
+    while (width > 0 && arr[row][width - 1].empty())
+        --width;
+    for (int c = 0; c < width; ++c) {
+        if (c > 0)
+            out.Write(comma);
+        out.Write(arr[row][c]);
     }
-    line += Platform::lineEnd();
-    return line;
+    out.Write(lineEnd);
 }
 
 bool PelvarSave::saveFile()
@@ -57,8 +61,8 @@ bool PelvarSave::saveFile()
         if (file.isOk()) {
             wxUTF8OutputStream out(&file.stream(), true);
             for (int i = 0; i < rows && out.IsOk(); ++i)
-                out.Write(lineOf(i));
-            if (out.IsOk()) {
+                writeRow(out, i);
+            if (out.Flush()) {
                 if (file.commit())
                     return true;
             } else if (file.isOk()) {

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+class wxUTF8OutputStream;
+
 class PelvarSave {
 public:
     PelvarSave();
@@ -20,7 +22,7 @@ public:
 
 private:
     // The text of one row, line end included.
-    wxString lineOf(int row) const;
+    void writeRow(wxUTF8OutputStream& out, int row) const;
 
     int rows;
     int columns;

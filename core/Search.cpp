@@ -1,8 +1,12 @@
 #include "Search.h"
 
+#include "Matching.h"
+
 #include <algorithm>
+#include <new>
 
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 bool Search::collationOn = false;
 
@@ -12,6 +16,13 @@ namespace {
 // with, and grows by, this many slots.
 constexpr int initialFiles = 100;
 constexpr int matchSlotStep = 100;
+
+// The result table's cells are made in blocks of this many rows.
+constexpr size_t resultBlockRows = 1 << 16;
+// A file of which at least one row in this many matched gives its cells to
+// the result table; of fewer, they are copied.
+constexpr unsigned long moveFraction = 8;
+
 
 } // namespace
 
@@ -52,9 +63,9 @@ Search::~Search()
 
 void Search::setRegex(wxString str)
 {
-    // A pattern that does not compile is logged by wxRegEx itself and then
-    // matches nothing.
-    regex = std::make_unique<wxRegEx>(str, 0);
+    // A pattern that does not compile is logged and then matches nothing.
+    patternText = str;
+    regex = std::make_unique<Pattern>(str);
 }
 
 void Search::openFile(wxString* fNames, int len)
@@ -70,15 +81,23 @@ void Search::openFile(wxString* fNames, int len)
         if (fileObjIndex >= static_cast<int>(fileObjects.size()))
             fileObjects.emplace_back();
 
-        auto io = std::make_unique<PelvarIO>();
-        io->setFileName(fNames[i]);
         fileRep& entry = Arrays[arrayIndex];
-        entry.array = io->fileOpener();
         entry.name = fNames[i];
-        entry.numOfRows = io->getNumbOfRows();
-        entry.numOfCols = io->getNumbOfCols();
-        fileObjects[fileObjIndex] = std::move(io);
-        ++fileObjIndex;
+        // A path given twice is read once: its entries share the table, so
+        // that it is held once and a fault in it is reported once.
+        if (const fileRep* earlier = lastEntryNamed(fNames[i])) {
+            entry.array = earlier->array;
+            entry.numOfRows = earlier->numOfRows;
+            entry.numOfCols = earlier->numOfCols;
+        } else {
+            auto io = std::make_unique<PelvarIO>();
+            io->setFileName(fNames[i]);
+            entry.array = io->fileOpener();
+            entry.numOfRows = io->getNumbOfRows();
+            entry.numOfCols = io->getNumbOfCols();
+            fileObjects[fileObjIndex] = std::move(io);
+            ++fileObjIndex;
+        }
         ++arrayIndex;
     }
     findHighestNumberOfCols();
@@ -103,23 +122,64 @@ void Search::setIgnorePath(wxString path)
 
 void Search::seek(int searchColumn)
 {
-    searchCol = searchColumn;
-    // Testing cells against a pattern that failed to compile would raise a
-    // toolkit assertion for every row; such a pattern matches nothing.
-    const bool usable = regex && regex->IsValid();
-    if (usable && searchColumn >= 0 && static_cast<unsigned int>(searchColumn) < highestNumberOfCols) {
-        const auto column = static_cast<unsigned long>(searchColumn);
-        for (int i = 0; i < arrayIndex; ++i) {
-            const fileRep& entry = Arrays[i];
-            if (column >= entry.numOfCols)
-                continue;
-            for (unsigned long j = 0; j < entry.numOfRows; ++j) {
-                if (regex->Matches(entry.array[j][column], 0))
-                    appendResult(static_cast<int>(j), i);
-            }
-        }
+    try {
+        matchAndCollect(searchColumn);
+    } catch (const std::bad_alloc&) {
+        dropResults();
+        wxLogError("Not enough memory for the results of the search: the page shows none.");
     }
+}
+
+void Search::dropResults()
+{
+    collationObj.reset();
+    for (fileRep& entry : Arrays) {
+        entry.resultArrayCounter = 0;
+        if (entry.array)
+            releaseTable(entry.array);
+    }
+    resultArrayCounter = 0;
+    cellIndex = 0;
+    results.reset(0, highestNumberOfCols);
+}
+
+void Search::matchAndCollect(int searchColumn)
+{
+    searchCol = searchColumn;
+    const bool usable = regex && regex->isValid();
+    if (usable && searchColumn >= 0 && static_cast<unsigned int>(searchColumn) < highestNumberOfCols)
+        matchFiles(static_cast<unsigned long>(searchColumn));
     collectSearchResults();
+}
+
+void Search::matchFiles(unsigned long column)
+{
+    // An entry that shares its table with an earlier one (a path given
+    // twice) takes that one's rows instead of matching them again.
+    std::vector<Matching::Table> tables;
+    std::vector<size_t> tableOf(static_cast<size_t>(arrayIndex));
+    for (int i = 0; i < arrayIndex; ++i) {
+        const fileRep& entry = Arrays[i];
+        const auto earlier = std::find_if(Arrays.begin(), Arrays.begin() + i,
+                                          [&](const fileRep& e) { return e.array == entry.array; });
+        if (earlier != Arrays.begin() + i) {
+            tableOf[i] = tableOf[static_cast<size_t>(earlier - Arrays.begin())];
+            continue;
+        }
+        tableOf[i] = tables.size();
+        tables.push_back({entry.array, entry.numOfRows, column < entry.numOfCols});
+    }
+
+    const Matching::Outcome outcome = Matching::match(*regex, tables, column);
+    if (outcome.incomplete) {
+        const auto lost = std::find(tableOf.begin(), tableOf.end(), outcome.lostTable) - tableOf.begin();
+        wxLogError("The pattern '%s' is too complex for row %d of '%s': the search gave up on that row, so the result "
+                   "is incomplete.",
+                   patternText, outcome.lostRow + 1, Arrays[static_cast<size_t>(lost)].name);
+    }
+    for (int i = 0; i < arrayIndex; ++i)
+        for (int row : outcome.matched[tableOf[i]])
+            appendResult(row, i);
 }
 
 bool Search::isFilledEntry(int arrayNum) const
@@ -158,39 +218,104 @@ wxString Search::getWord(unsigned int row, unsigned int col, wxString filename)
     const fileRep* entry = lastEntryNamed(filename);
     // The column is checked too: an entry read later from the same path may
     // be narrower if the file changed between the two reads.
-    if (!entry || row >= entry->numOfRows || col >= entry->numOfCols)
+    if (!entry || !entry->array || row >= entry->numOfRows || col >= entry->numOfCols)
         return wxString();
     return entry->array[row][col];
+}
+
+PelvarIO* Search::ownerOf(wxString** table) const
+{
+    for (const std::unique_ptr<PelvarIO>& io : fileObjects)
+        if (io && io->getSearchPointer() == table)
+            return io.get();
+    return nullptr;
+}
+
+void Search::releaseTable(wxString** table)
+{
+    if (PelvarIO* owner = ownerOf(table))
+        owner->releaseTable();
+    for (fileRep& entry : Arrays)
+        if (entry.array == table)
+            entry.array = nullptr;
 }
 
 void Search::collectSearchResults()
 {
     collationObj.reset();
-    results.reset(static_cast<size_t>(resultArrayCounter), highestNumberOfCols);
     cellIndex = 0;
-    wxString** table = results.rows();
-    const int files = std::min(numberOfFiles, arrayIndex);
-    for (int i = 0; i < files; ++i) {
-        const fileRep& entry = Arrays[i];
-        // Every cell of this file comes from the entry getWord would pick;
-        // finding it once per file instead of once per cell.
-        const fileRep* source = lastEntryNamed(entry.name);
-        for (int j = 0; j < entry.resultArrayCounter && cellIndex < resultArrayCounter; ++j) {
-            const auto r = static_cast<unsigned long>(entry.matchedRows[j]);
-            if (r < source->numOfRows) {
-                const unsigned long width = std::min(entry.numOfCols, source->numOfCols);
-                for (unsigned long k = 0; k < width; ++k)
-                    table[cellIndex][k] = source->array[r][k];
-            }
-            ++cellIndex;
-        }
+    // The table is as wide as the widest file: a tall list searched with a
+    // very wide one can ask for far more cells than memory holds. Its cells
+    // are made block by block as the rows are filled, while the word lists'
+    // blocks already emptied go back.
+    const int matches = resultArrayCounter;
+    bool filled = false;
+    try {
+        filled = fillResults();
+    } catch (const std::bad_alloc&) {
+    }
+    if (!filled) {
+        dropResults();
+        wxLogError("Not enough memory for a result table of %d rows and %u columns: the page shows none.", matches,
+                   highestNumberOfCols);
+        return;
     }
 
+    wxString** table = results.rows();
     if (collationOn && !collPath.empty() && wxFileExists(collPath)) {
         collationObj = std::make_unique<PelvarCollation>(table, resultArrayCounter);
         collationObj->parseCollationFile(collPath);
         collationObj->sortArray(table, resultArrayCounter, searchCol);
     }
+}
+
+bool Search::fillResults()
+{
+    const size_t total = static_cast<size_t>(resultArrayCounter);
+    if (!results.tryResetInBlocks(total, highestNumberOfCols, (total + resultBlockRows - 1) / resultBlockRows))
+        return false;
+    wxString** table = results.rows();
+    const int files = std::min(numberOfFiles, arrayIndex);
+    for (int i = 0; i < files; ++i) {
+        const fileRep& entry = Arrays[i];
+        // Entries of one path share one table (see openFile): the last of
+        // them may take its cells instead of copying them. A file of which
+        // few rows matched has them copied all the same: the copies lie
+        // together in fresh memory, where moved cells would stay scattered
+        // over the whole table's and keep it from going back.
+        wxString** const source = entry.array;
+        const bool lastUser = std::none_of(Arrays.begin() + i + 1, Arrays.begin() + arrayIndex,
+                                           [&](const fileRep& later) { return later.array == source; });
+        const bool move = lastUser && static_cast<unsigned long>(entry.resultArrayCounter) * moveFraction
+                                          >= entry.numOfRows;
+        PelvarIO* const owner = move ? ownerOf(source) : nullptr;
+        for (int j = 0; j < entry.resultArrayCounter && cellIndex < resultArrayCounter; ++j) {
+            if (cellIndex % resultBlockRows == 0) {
+                const size_t first = static_cast<size_t>(cellIndex);
+                if (!results.makeBlock(first / resultBlockRows, first, std::min(resultBlockRows, total - first)))
+                    return false;
+            }
+            const auto r = static_cast<unsigned long>(entry.matchedRows[j]);
+            if (source && r < entry.numOfRows) {
+                for (unsigned long k = 0; k < entry.numOfCols; ++k) {
+                    // wxString has no move assignment: a swap with the
+                    // empty result cell hands over the text itself.
+                    if (move)
+                        table[cellIndex][k].swap(source[r][k]);
+                    else
+                        table[cellIndex][k] = source[r][k];
+                }
+                if (owner)
+                    owner->releaseRowsBefore(r);
+            }
+            ++cellIndex;
+        }
+        // Nothing reads a word list's table after the search.
+        if (lastUser && source)
+            releaseTable(source);
+    }
+    Platform::releaseFreeMemory();
+    return true;
 }
 
 int Search::getNumberOfResults()

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include <wx/panel.h>
-#include <wx/regex.h>
 #include <wx/string.h>
 
 #include "Collation.h"
 #include "IO.h"
+#include "Pattern.h"
 #include "Platform.h"
 #include "StringTable.h"
 
@@ -84,11 +84,27 @@ public:
 
 private:
     void findHighestNumberOfCols();
+    // seek without its refusal: matching, then collecting.
+    void matchAndCollect(int searchColumn);
+    // The matching rows of every file, in file order and each file's in
+    // row order, the cells the engine gave up on retried as the toolkit
+    // matches; the first cell it still gives up on is logged.
+    void matchFiles(unsigned long column);
+    // The page keeps no result rows (memory for them could not be had).
+    void dropResults();
+    // The object that read the table, and the release of a table that no
+    // entry needs any more.
+    PelvarIO* ownerOf(wxString** table) const;
+    void releaseTable(wxString** table);
+    // The result rows from the word lists' tables, which go once read;
+    // false when memory for them cannot be had.
+    bool fillResults();
     // The filled entry that getWord reads for this path, or null.
     const fileRep* lastEntryNamed(const wxString& filename) const;
     bool isFilledEntry(int arrayNum) const;
 
-    std::unique_ptr<wxRegEx> regex;
+    std::unique_ptr<Pattern> regex;
+    wxString patternText; // as the user built it, for messages
     int targetCol;
     unsigned long rows;
     unsigned long cols;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ParallelSlices.h"
+
 namespace {
 
 const wchar_t dropMark = L'$';
@@ -91,6 +93,14 @@ int compareKeys(const int32_t* a, size_t aLength, const int32_t* b, size_t bLeng
     return aLength < bLength ? -1 : 1;
 }
 
+namespace {
+
+// Rows a slice must at least have before making their keys is worth a
+// thread.
+constexpr size_t rowsPerSlice = 8192;
+
+} // namespace
+
 RowKeys::RowKeys(const SortKeyMaker& maker, size_t collationLength, wxString** rows, size_t count, size_t column,
                  bool fromEnd)
 {
@@ -103,20 +113,42 @@ RowKeys::RowKeys(const SortKeyMaker& maker, size_t collationLength, wxString** r
         ++bits;
     const size_t headLength = 64 / bits;
 
+    // The keys of consecutive slices of rows are made on several threads,
+    // then laid end to end in row order.
+    struct Part {
+        std::vector<SortItem> items;
+        std::vector<int32_t> tails;
+        std::vector<size_t> ends; // each row's tail ends here in tails
+    };
+    std::vector<Part> parts(ParallelSlices::sliceCount(count, rowsPerSlice));
+    ParallelSlices::run(count, parts.size(), [&](size_t k, size_t begin, size_t end) {
+        Part& part = parts[k];
+        part.items.reserve(end - begin);
+        part.ends.reserve(end - begin);
+        std::vector<int32_t> key;
+        for (size_t r = begin; r < end; ++r) {
+            key.clear();
+            maker.appendKey(rows[r][column], fromEnd, key);
+            uint64_t head = 0;
+            for (size_t i = 0; i < headLength; ++i)
+                head = (head << bits) | (i < key.size() ? uint64_t(key[i] + 2) : 0);
+            part.items.push_back({head, static_cast<uint32_t>(r), 0});
+            if (key.size() > headLength)
+                part.tails.insert(part.tails.end(), key.begin() + static_cast<std::ptrdiff_t>(headLength), key.end());
+            part.ends.push_back(part.tails.size());
+        }
+    });
+
     starts_.reserve(count + 1);
     starts_.push_back(0);
     items_.reserve(count);
-    std::vector<int32_t> key;
-    for (size_t r = 0; r < count; ++r) {
-        key.clear();
-        maker.appendKey(rows[r][column], fromEnd, key);
-        uint64_t head = 0;
-        for (size_t i = 0; i < headLength; ++i)
-            head = (head << bits) | (i < key.size() ? uint64_t(key[i] + 2) : 0);
-        items_.push_back({head, static_cast<uint32_t>(r), 0});
-        if (key.size() > headLength)
-            tails_.insert(tails_.end(), key.begin() + static_cast<std::ptrdiff_t>(headLength), key.end());
-        starts_.push_back(tails_.size());
+    for (Part& part : parts) {
+        const size_t offset = tails_.size();
+        items_.insert(items_.end(), part.items.begin(), part.items.end());
+        tails_.insert(tails_.end(), part.tails.begin(), part.tails.end());
+        for (size_t end : part.ends)
+            starts_.push_back(offset + end);
+        part = Part();
     }
 }
 
@@ -149,8 +181,7 @@ std::vector<RowPlacement> RowKeys::inKeyOrder()
     // Short runs first, by insertion: a row moves down past the rows that
     // come after it, and the rows below where it stops are the ones counted.
     const size_t shortRun = 16;
-    for (size_t low = 0; low < count; low += shortRun) {
-        const size_t high = std::min(low + shortRun, count);
+    auto insertionSort = [this](size_t low, size_t high) {
         for (size_t i = low + 1; i < high; ++i) {
             SortItem item = items_[i];
             size_t j = i;
@@ -159,27 +190,39 @@ std::vector<RowPlacement> RowKeys::inKeyOrder()
             item.notAfter += static_cast<uint32_t>(j - low);
             items_[j] = item;
         }
-    }
+    };
 
     // Then blocks that stay in the processor's cache are sorted whole, each
     // through the same number of passes, before the passes over the whole
-    // table.
+    // table. Blocks are independent, and so are the merges of one pass:
+    // they run on several threads, each over its own part of the table.
     const size_t block = 16384;
     std::vector<SortItem> other(count);
+    const size_t blocks = (count + block - 1) / block;
+    ParallelSlices::run(blocks, ParallelSlices::sliceCount(blocks, 1), [&](size_t, size_t first, size_t last) {
+        for (size_t b = first; b < last; ++b) {
+            const size_t low = b * block;
+            const size_t high = std::min(low + block, count);
+            for (size_t run = low; run < high; run += shortRun)
+                insertionSort(run, std::min(run + shortRun, high));
+            SortItem* blockFrom = items_.data();
+            SortItem* blockTo = other.data();
+            for (size_t width = shortRun; width < block; width *= 2) {
+                mergeRuns(blockFrom, blockTo, low, high, width);
+                std::swap(blockFrom, blockTo);
+            }
+        }
+    });
+    // Every block went through the same number of passes.
     SortItem* from = items_.data();
     SortItem* to = other.data();
-    for (size_t low = 0; low < count; low += block) {
-        SortItem* blockFrom = items_.data();
-        SortItem* blockTo = other.data();
-        for (size_t width = shortRun; width < block; width *= 2) {
-            mergeRuns(blockFrom, blockTo, low, std::min(low + block, count), width);
-            std::swap(blockFrom, blockTo);
-        }
-        from = blockFrom;
-        to = blockTo;
-    }
+    for (size_t width = shortRun; width < block; width *= 2)
+        std::swap(from, to);
     for (size_t width = block; width < count; width *= 2) {
-        mergeRuns(from, to, 0, count, width);
+        const size_t pairs = (count + 2 * width - 1) / (2 * width);
+        ParallelSlices::run(pairs, ParallelSlices::sliceCount(pairs, 1), [&](size_t, size_t first, size_t last) {
+            mergeRuns(from, to, first * 2 * width, std::min(last * 2 * width, count), width);
+        });
         std::swap(from, to);
     }
 

@@ -1,5 +1,8 @@
 #include "StringTable.h"
 
+#include "Platform.h"
+
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -11,24 +14,91 @@ void StringTable::reset(size_t rows, size_t columns)
 
 bool StringTable::tryReset(size_t rows, size_t columns)
 {
+    if (!tryResetInBlocks(rows, columns, 1))
+        return false;
+    if (makeBlock(0, 0, rows))
+        return true;
+    *this = StringTable();
+    return false;
+}
+
+bool StringTable::tryResetInBlocks(size_t rows, size_t columns, size_t blocks)
+{
     // Release the old cells first so that two large tables never coexist.
     rowPointers_.reset();
-    cells_.reset();
+    blocks_.clear();
+    blocks_.shrink_to_fit();
     rowCount_ = 0;
     columnCount_ = 0;
 
     if (columns != 0 && rows > std::numeric_limits<size_t>::max() / sizeof(wxString) / columns)
         return false;
-    std::unique_ptr<wxString[]> cells(new (std::nothrow) wxString[rows * columns]);
     std::unique_ptr<wxString*[]> rowPointers(new (std::nothrow) wxString*[rows]);
-    if (!cells || !rowPointers)
+    if (!rowPointers)
         return false;
-    for (size_t r = 0; r < rows; ++r)
-        rowPointers[r] = cells.get() + r * columns;
-
-    cells_ = std::move(cells);
+    try {
+        blocks_.resize(blocks);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     rowPointers_ = std::move(rowPointers);
     rowCount_ = rows;
     columnCount_ = columns;
     return true;
+}
+
+StringTable::Block& StringTable::Block::operator=(Block&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        std::swap(memory_, other.memory_);
+        std::swap(cells_, other.cells_);
+        std::swap(count_, other.count_);
+        end = other.end;
+    }
+    return *this;
+}
+
+bool StringTable::Block::make(size_t count)
+{
+    release();
+    // One byte at least, so that a block of no cells is not null.
+    memory_ = Platform::allocateLarge(std::max<size_t>(count * sizeof(wxString), 1));
+    if (!memory_)
+        return false;
+    cells_ = static_cast<wxString*>(memory_);
+    for (size_t i = 0; i < count; ++i)
+        new (cells_ + i) wxString();
+    count_ = count;
+    return true;
+}
+
+void StringTable::Block::release()
+{
+    if (!memory_)
+        return;
+    for (size_t i = 0; i < count_; ++i)
+        cells_[i].~wxString();
+    Platform::freeLarge(memory_, std::max<size_t>(count_ * sizeof(wxString), 1));
+    memory_ = nullptr;
+    cells_ = nullptr;
+    count_ = 0;
+}
+
+bool StringTable::makeBlock(size_t block, size_t first, size_t count)
+{
+    Block& made = blocks_[block];
+    if (!made.make(count * columnCount_))
+        return false;
+    for (size_t r = 0; r < count; ++r)
+        rowPointers_[first + r] = made.cells() + r * columnCount_;
+    made.end = first + count;
+    return true;
+}
+
+void StringTable::releaseBlocksBelow(size_t row)
+{
+    for (Block& block : blocks_)
+        if (!block.empty() && block.end <= row)
+            block.release();
 }

@@ -1,39 +1,81 @@
 #include "UTF8OutputStream.h"
 
-#include <wx/strconv.h>
+#include <cstdint>
 
-wxUTF8OutputStream::wxUTF8OutputStream(wxOutputStream* outStream, bool withBOM)
-    : m_stream(outStream), m_conv("utf-8")
+namespace {
+
+// Gathered bytes are passed on once there are this many.
+constexpr size_t flushSize = 1 << 16;
+
+} // namespace
+
+wxUTF8OutputStream::wxUTF8OutputStream(wxOutputStream* outStream, bool withBOM) : m_stream(outStream)
 {
     if (withBOM) {
         static const unsigned char mark[] = {0xEF, 0xBB, 0xBF};
         for (unsigned char byte : mark)
             m_stream->Write(&byte, 1);
     }
+    m_pending.reserve(flushSize + 64);
 }
 
+wxUTF8OutputStream::~wxUTF8OutputStream()
+{
+    Flush();
+}
+
+// The characters are encoded here, without a converter: a cell costs what
+// its bytes cost.
 void wxUTF8OutputStream::Write(const wxString& outputString)
 {
-    if (outputString.empty())
-        return;
-    const wxCharBuffer bytes = outputString.mb_str(m_conv);
-    // A string the converter rejects would otherwise vanish from the file
-    // without a trace.
-    if (bytes.length() == 0) {
-        m_failed = true;
-        return;
+    const wchar_t* const text = outputString.wc_str();
+    const size_t length = outputString.length();
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<uint32_t>(text[i]);
+        if (c < 0x80) {
+            m_pending += static_cast<char>(c);
+        } else if (c < 0x800) {
+            m_pending += static_cast<char>(0xC0 | (c >> 6));
+            m_pending += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            // A string that cannot be encoded would otherwise vanish from
+            // the file without a trace.
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                m_failed = true;
+                return;
+            }
+            m_pending += static_cast<char>(0xE0 | (c >> 12));
+            m_pending += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            m_pending += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c <= 0x10FFFF) {
+            m_pending += static_cast<char>(0xF0 | (c >> 18));
+            m_pending += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            m_pending += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            m_pending += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            m_failed = true;
+            return;
+        }
     }
+    if (m_pending.size() >= flushSize)
+        Flush();
+}
+
+bool wxUTF8OutputStream::Flush()
+{
     // A file may take only part of a write; what is left is offered again
     // until the stream takes it or reports why it cannot.
-    const char* rest = bytes.data();
-    size_t left = bytes.length();
+    const char* rest = m_pending.data();
+    size_t left = m_failed ? 0 : m_pending.size();
     while (left > 0) {
         const size_t taken = m_stream->Write(rest, left).LastWrite();
         if (taken == 0) {
             m_failed = true;
-            return;
+            break;
         }
         rest += taken;
         left -= taken;
     }
+    m_pending.clear();
+    return IsOk();
 }

@@ -1,7 +1,8 @@
 // Writes strings as UTF-8 to an output stream that it does not own.
 #pragma once
 
-#include <wx/strconv.h>
+#include <string>
+
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -9,18 +10,27 @@ class wxUTF8OutputStream {
 public:
     // Writes the byte-order mark at once when withBOM is true.
     wxUTF8OutputStream(wxOutputStream* outStream, bool withBOM);
+    // Passes on what is still held back (see Flush).
+    ~wxUTF8OutputStream();
 
-    // Writes the whole string, nothing added.
+    wxUTF8OutputStream(const wxUTF8OutputStream&) = delete;
+    wxUTF8OutputStream& operator=(const wxUTF8OutputStream&) = delete;
+
+    // Writes the whole string, nothing added. The bytes are gathered and
+    // passed on to the stream in large writes.
     void Write(const wxString& outputString);
 
-    // False once a string could not be converted or the stream refused
-    // bytes: the output is then incomplete.
+    // Passes every byte gathered so far on to the stream; false when the
+    // output is incomplete (see IsOk).
+    bool Flush();
+
+    // False once a string held a character that UTF-8 cannot encode, or the
+    // stream refused bytes: the output is then incomplete. Bytes not yet
+    // flushed are not counted.
     bool IsOk() const { return !m_failed && m_stream->IsOk(); }
 
 private:
     wxOutputStream* m_stream;
-    // Made once per writer: looking up the character set by name for every
-    // string costs more than the conversion itself.
-    wxCSConv m_conv;
+    std::string m_pending;
     bool m_failed = false;
 };

@@ -4,7 +4,7 @@
 # Runs apt-get as root, or through sudo when not root.
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev fonts-sil-doulos)
+build_packages=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libpcre2-dev fonts-sil-doulos)
 test_packages=(googletest libgtest-dev xvfb xauth xdotool clang libclang-rt-14-dev)
 # GUI tests that choose several files in GTK's file chooser.
 test_packages+=(libgtk-3-dev)

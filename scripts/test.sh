@@ -40,6 +40,23 @@ for platform in "${platforms[@]}"; do
     fi
 done
 
+# Reading and matching on several threads under ThreadSanitizer: the core
+# tests that run threads, in a build of their own.
+dir="build/tsan-linux"
+echo "=== Threads under ThreadSanitizer"
+if cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROM_PLATFORM=linux -DKESTROM_TSAN=ON \
+        -DKESTROM_BENCH=OFF >"$dir.configure.log" 2>&1 \
+    && cmake --build "$dir" -j "$jobs" --target core_tests >"$dir.build.log" 2>&1 \
+    && TSAN_OPTIONS="halt_on_error=1:allocator_may_return_null=1" "$dir/tests/core_tests" --gtest_filter='Parallel*:*ReadWordList*:Pattern*:OrderRows*' \
+        >"$dir.log" 2>&1; then
+    grep -E "^\[  PASSED" "$dir.log" || true
+    passed=$((passed + 1))
+else
+    tail -n 40 "$dir.configure.log" "$dir.build.log" "$dir.log" 2>/dev/null
+    failed=$((failed + 1))
+    status=1
+fi
+
 # Every fuzz target under libFuzzer, for every platform value, since the
 # readers differ in line ends, Ctrl-Z and byte-order marks. Each run starts
 # from a fresh copy of its target's seeds in tests/fuzz/corpus/<target>/, so

@@ -156,7 +156,7 @@ TEST_F(PageCommandsTest, TheSavedFileHasTheResultFormatWhateverTheFilter)
     search("^k");
     gridOf(0)->SetCellValue(1, 2, wxString(L"kuha\u00e4"));
 
-    const std::string expected = bom + lines({"kala,fish", u8(L"kuha,\u20ac,kuha\u00e4")});
+    const std::string expected = bom + lines({"kala,,fish", u8(L"kuha,\u20ac,kuha\u00e4")});
     const struct {
         int filter;
         const char* name;

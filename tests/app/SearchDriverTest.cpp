@@ -19,18 +19,25 @@ struct BoxCase {
     const char* name;
     bool beginning, inside, end;
     const char* pattern;
-    std::vector<std::string> matched; // of the cells ab, abx, xab, xaby, b
+    const char* text;
+    std::vector<std::string> matched; // of the cells ab, abx, xab, xaby, b, kax, xko, xkay
 };
 
+// The typed text is one unit in every anchored form: an alternative is
+// anchored as a whole.
 const BoxCase boxCases[] = {
-    {"NoBox", false, false, false, "ab", {"ab", "abx", "xab", "xaby"}},
-    {"AllThree", true, true, true, "ab", {"ab", "abx", "xab", "xaby"}},
-    {"Beginning", true, false, false, "^ab", {"ab", "abx"}},
-    {"Inside", false, true, false, "(.+)ab(.+)", {"xaby"}},
-    {"End", false, false, true, "ab$", {"ab", "xab"}},
-    {"BeginningInside", true, true, false, "^ab|(.+)ab(.+)", {"ab", "abx", "xaby"}},
-    {"BeginningEnd", true, false, true, "^ab|ab$", {"ab", "abx", "xab"}},
-    {"InsideEnd", false, true, true, "(.+)ab(.+)|ab$", {"ab", "xab", "xaby"}},
+    {"NoBox", false, false, false, "ab", "ab", {"ab", "abx", "xab", "xaby"}},
+    {"AllThree", true, true, true, "ab", "ab", {"ab", "abx", "xab", "xaby"}},
+    {"Beginning", true, false, false, "^(ab)", "ab", {"ab", "abx"}},
+    {"Inside", false, true, false, "(.+)(ab)(.+)", "ab", {"xaby"}},
+    {"End", false, false, true, "(ab)$", "ab", {"ab", "xab"}},
+    {"BeginningInside", true, true, false, "^(ab)|(.+)(ab)(.+)", "ab", {"ab", "abx", "xaby"}},
+    {"BeginningEnd", true, false, true, "^(ab)|(ab)$", "ab", {"ab", "abx", "xab"}},
+    {"InsideEnd", false, true, true, "(.+)(ab)(.+)|(ab)$", "ab", {"ab", "xab", "xaby"}},
+    {"AlternativeAtBeginning", true, false, false, "^(ka|ko)", "ka|ko", {"kax"}},
+    {"AlternativeAtEnd", false, false, true, "(ka|ko)$", "ka|ko", {"xko"}},
+    {"AlternativeInside", false, true, false, "(.+)(ka|ab)(.+)", "ka|ab", {"xaby", "xkay"}},
+    {"AlternativeWithoutBox", false, false, false, "ka|ko", "ka|ko", {"kax", "xko", "xkay"}},
 };
 
 class PatternTest : public SearchRoadTest, public ::testing::WithParamInterface<BoxCase> {};
@@ -38,10 +45,10 @@ class PatternTest : public SearchRoadTest, public ::testing::WithParamInterface<
 TEST_P(PatternTest, BuildsThePatternAndSearchesWithIt)
 {
     const BoxCase& c = GetParam();
-    listFiles({wordList("cells.txt", "ab\nabx\nxab\nxaby\nb\n")});
+    listFiles({wordList("cells.txt", "ab\nabx\nxab\nxaby\nb\nkax\nxko\nxkay\n")});
     start();
     tick({1});
-    form("ab", c.beginning, c.inside, c.end);
+    form(c.text, c.beginning, c.inside, c.end);
     EXPECT_EQ(c.pattern, frame->getTextWithPosition());
 
     press(ID_BUTTON_SEARCH);
@@ -57,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PatternTest, ::testing::ValuesIn(boxCases),
 
 // ---- The checks, in their order ---------------------------------------------
 
-enum class Coll { Off, NoPath, Missing, OddFirstLine, Usable };
+enum class Coll { Off, NoPath, Missing, OddFirstLine, Usable, UsableWithoutMark };
 enum class Ignored { None, Missing, Present };
 
 struct CheckCase {
@@ -90,6 +97,7 @@ const CheckCase checkCases[] = {
     {"EmptyFieldWithBeginning", {1}, false, "", true, Coll::Off, Ignored::None, ID_BUTTON_SEARCH, 0},
     {"UsableCollationNoIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::None, ID_BUTTON_SEARCH, 0},
     {"UsableCollationAndIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::Present, ID_TEXT_SEARCH, 0},
+    {"CollationWithoutTheMark", {1}, false, "a", false, Coll::UsableWithoutMark, Ignored::None, ID_BUTTON_SEARCH, 0},
 };
 
 class CheckTest : public SearchRoadTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -101,6 +109,8 @@ TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
     // The mark and AaB are four characters, the mark and AaBb five.
     const wxString odd = wordList("odd.txt", "AaB\n");
     const wxString usable = wordList("usable.txt", "AaBbCc\n");
+    const wxString withoutMark = dir.file("no-mark.txt");
+    ASSERT_TRUE(writeBytes(withoutMark, "AaBbCc\n"));
     const wxString ignored = wordList("ignored.txt", "x,y\n");
     start();
     if (c.pageBefore) {
@@ -114,6 +124,7 @@ TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
     frame->setCollPath(c.collation == Coll::Missing        ? dir.file("gone.txt")
                        : c.collation == Coll::OddFirstLine ? odd
                        : c.collation == Coll::Usable       ? usable
+                       : c.collation == Coll::UsableWithoutMark ? withoutMark
                                                            : wxString());
     frame->setIgnorePath(c.ignored == Ignored::Missing   ? dir.file("gone-too.txt")
                          : c.ignored == Ignored::Present ? ignored
@@ -165,8 +176,8 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
     tick({1});
     form(L"\u00e4", true, false, false);
     press(ID_BUTTON_SEARCH);
-    EXPECT_EQ(u8(L"^\u00e4 @ ") + fi + " (A)", pageTitle(0));
-    EXPECT_EQ(u8(L"e74\"^\u00e4\", 2e76\t") + fi, status().utf8_string());
+    EXPECT_EQ(u8(L"^(\u00e4) @ ") + fi + " (A)", pageTitle(0));
+    EXPECT_EQ(u8(L"e74\"^(\u00e4)\", 2e76\t") + fi, status().utf8_string());
     EXPECT_EQ((Rows{{u8(L"\u00e4iti"), "mother"}, {u8(L"\u00e4ly"), "mind"}}), pageCells(0));
 
     // Two files: interface text 53 in the title, both names in the status.

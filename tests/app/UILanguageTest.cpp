@@ -41,9 +41,10 @@ const LookupCase lookupCases[] = {
     {"LastLineWithoutLineFeed", bom + "z|0|0|0\nx|a|b|c", 1, 1, error0},
     {"BeyondTheLastLine", bom + "z|0|0|0\nx|a|b|c\n", 2, 1, error0},
     {"WithoutByteOrderMarkOnlyTheLabelLosesACharacter", "xy|a|b|c\n", 0, 1, "a"},
-    {"WithoutByteOrderMarkALostBarShiftsTheTexts", "|a|b|c\n", 0, 1, "b"},
+    {"WithoutByteOrderMarkNothingIsLost", "|a|b|c\n", 0, 1, "a"},
+    {"OnlyTheMarkIsSetAside", bom + bom + "|a|b|c\n", 0, 1, "a"},
     {"NonAsciiText", bom + u8(L"z|0|0|0\nx|\u00e4\u00f6|\u0436|\U0001F600\n"), 1, 3, u8(L"\U0001F600")},
-    {"CrLfLineEnds", bom + "z|0|0|0\r\nx|a|b|c\r\n", 1, 3, Platform::readsInTextMode ? "c" : "c\r"},
+    {"CrLfLineEnds", bom + "z|0|0|0\r\nx|a|b|c\r\n", 1, 3, Platform::isMacos ? "c\r" : "c"},
     {"LoneCrStays", bom + "z|0|0|0\nx|a\rb|b|c\n", 1, 1, "a\rb"},
     {"InvalidUtf8ReadsAsEmpty", bom + "z|0|0|0\nx|\xC3(|b|c\n", 1, 1, error0},
 };
@@ -71,13 +72,13 @@ TEST(UILanguage, MissingFileAnswersTheErrorTextAndIsLogged)
     EXPECT_TRUE(LogCapture::instance().hasError({"languages.txt"})) << LogCapture::instance().dump();
 }
 
-TEST(UILanguage, WindowsTextModeEndsTheTextAtCtrlZ)
+TEST(UILanguage, CtrlZEndsTheTextOnWindowsOnly)
 {
     TempWorkDir dir;
     ASSERT_TRUE(writeBytes(dir.file(Platform::dataFile("languages.txt")), bom + "x|a|b|c\n\x1Ay|d|e|f\n"));
     PelvarUILanguage lang;
     EXPECT_EQ("a", lang.getUIItem(0));
-    EXPECT_EQ(Platform::readsInTextMode ? error0 : "d", lang.getUIItem(1).utf8_string());
+    EXPECT_EQ(Platform::isWindows ? error0 : "d", lang.getUIItem(1).utf8_string());
 }
 
 // The shipped file: a byte-order mark, then one line for every number from
@@ -90,7 +91,7 @@ TEST(ShippedLanguages, HoldsEveryNumberInEveryLanguage)
     EXPECT_EQ(std::string::npos, bytes.find('\r'));
     ASSERT_EQ('\n', bytes.back());
     wxString text;
-    ASSERT_TRUE(FileText::decodeUtf8(bytes.data(), bytes.size(), true, text));
+    ASSERT_TRUE(FileText::decodeUtf8(bytes.data(), bytes.size(), FileText::FirstCharacter::DropMark, text));
     const wxArrayString lines = wxSplit(text.BeforeLast('\n'), '\n', '\0');
     ASSERT_EQ(81u, lines.size());
     for (size_t n = 0; n < lines.size(); ++n) {

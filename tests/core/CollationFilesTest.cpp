@@ -41,8 +41,8 @@ TEST_F(IgnoredCharsFile, LineRules)
         {"a BOM elsewhere is an ordinary character", "\xEF\xBB\xBF" "a,b\n", {{'a', 'b'}}},
         {"non-ASCII characters", u8(L"\u00e4,a\n\u0451,\n"), {{0x00e4, 'a'}, {0x0451, '$'}}},
         {"the text ends at a zero byte", std::string("a,b\n\0c,d\n", 9), {{'a', 'b'}}},
-        {"Ctrl-Z ends the text in text mode only", "a,b\n\x1A" "c,d\n",
-         Platform::readsInTextMode ? Pairs{{'a', 'b'}} : Pairs{{'a', 'b'}, {'c', 'd'}}},
+        {"Ctrl-Z ends the text on windows only", "a,b\n\x1A" "c,d\n",
+         Platform::ctrlZEndsText ? Pairs{{'a', 'b'}} : Pairs{{'a', 'b'}, {'c', 'd'}}},
         {"invalid UTF-8 reads as empty", "a,b\n\xFF,c\n", {}},
         {"an empty file", "", {}},
     };
@@ -99,21 +99,22 @@ struct CollationFileCase {
 
 class CollationFile : public CollationTest {};
 
-TEST_F(CollationFile, TextLessItsFirstCharacter)
+TEST_F(CollationFile, TextLessItsByteOrderMark)
 {
     const CollationFileCase cases[] = {
         {"BOM and pairs", "\xEF\xBB\xBF" "AaBb\n", "AaBb\n"},
-        {"without a BOM the first letter goes", "AaBb\n", "aBb\n"},
+        {"without a BOM nothing goes", "AaBb\n", "AaBb\n"},
+        {"a second BOM stays", "\xEF\xBB\xBF\xEF\xBB\xBF" "Aa", L"\ufeffAa"},
         {"non-ASCII pairs", u8(L"\ufeffAa\u00c4\u00e4"), L"Aa\u00c4\u00e4"},
         {"only a BOM", "\xEF\xBB\xBF", ""},
         {"an empty file", "", ""},
         {"invalid UTF-8 reads as empty", "\xEF\xBB\xBF" "Aa\xC3\n", ""},
         {"the text ends at a zero byte", std::string("\xEF\xBB\xBF" "Aa\0Bb", 8), "Aa"},
-        {"CR LF in text mode only", "\xEF\xBB\xBF" "Aa\r\nBb\r\n",
-         Platform::readsInTextMode ? "Aa\nBb\n" : "Aa\r\nBb\r\n"},
+        {"CR LF reads as LF except on macos", "\xEF\xBB\xBF" "Aa\r\nBb\r\n",
+         Platform::isMacos ? "Aa\r\nBb\r\n" : "Aa\nBb\n"},
         {"a lone CR stays", "\xEF\xBB\xBF" "Aa\rBb", "Aa\rBb"},
-        {"Ctrl-Z ends the text in text mode only", "\xEF\xBB\xBF" "Aa\x1A" "Bb",
-         Platform::readsInTextMode ? "Aa" : "Aa\x1A" "Bb"},
+        {"Ctrl-Z ends the text on windows only", "\xEF\xBB\xBF" "Aa\x1A" "Bb",
+         Platform::isWindows ? "Aa" : "Aa\x1A" "Bb"},
     };
     for (const CollationFileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,6 +140,34 @@ TEST_F(CollationFile, SetCollationStringTakesTheTextUnchanged)
     PelvarCollation collation(nullptr, 0);
     collation.setCollationString(L"\ufeffAaBb");
     EXPECT_EQ(L"\ufeffAaBb", collation.getCollationString());
+}
+
+} // namespace
+
+namespace {
+
+// A collation file written with or without the byte-order mark orders the
+// same rows the same way: Cc before Bb before Aa.
+TEST_F(CollationFile, WithAndWithoutTheMarkGiveTheSameCollation)
+{
+    const std::vector<wxString> words = {"ab", "Ca", "ba", "cb", "A"};
+    std::vector<std::vector<wxString>> orders;
+    for (const std::string& prefix : {std::string("\xEF\xBB\xBF"), std::string()}) {
+        ASSERT_TRUE(writeBytes(dir.file("collation.txt"), prefix + "CcBbAa\n"));
+        std::vector<wxString> cells(words);
+        std::vector<wxString*> rows;
+        for (wxString& cell : cells)
+            rows.push_back(&cell);
+        PelvarCollation collation(rows.data(), static_cast<int>(rows.size()));
+        collation.parseCollationFile(dir.file("collation.txt"));
+        EXPECT_EQ("CcBbAa\n", collation.getCollationString());
+        collation.sortArray(rows.data(), static_cast<int>(rows.size()), 0);
+        orders.emplace_back();
+        for (size_t i = 0; i < rows.size(); ++i)
+            orders.back().push_back(collation.getSortedPointer()[i][0]);
+    }
+    EXPECT_EQ((std::vector<wxString>{"Ca", "cb", "ba", "A", "ab"}), orders[0]);
+    EXPECT_EQ(orders[0], orders[1]);
 }
 
 } // namespace

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, OldSearchFileTest, ::testing::ValuesIn(fileCases
 TEST(OldSearchFile, ReadsBackAsAWordList)
 {
     TempWorkDir dir;
-    const wxString path = dir.file("settings_oldsearch");
+    const wxString path = dir.file(OldSearchFile::path());
+    ASSERT_TRUE(writeBytes(path, ""));
     const Grid grid = {{L"\u00e4iti", "mother", ""}, {L"\u043e\u0442\u0435\u0446", "fa,ther", "x"}};
     ASSERT_TRUE(writeGrid(path, grid, 3));
 

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 const std::string BOM = "\xEF\xBB\xBF";
@@ -29,14 +31,28 @@ struct Shape {
     std::function<std::string(unsigned long row, unsigned long col)> cell;
 };
 
-using Expected = std::variant<Table, Shape>;
+// A file that is not UTF-8: the empty table and one error naming it.
+struct NotUtf8 {};
 
+using Expected = std::variant<Table, Shape, NotUtf8>;
+
+// What each platform value reads; windows and macos read as linux unless
+// given.
 struct Case {
     const char* name;
     std::function<std::string()> bytes;
-    Expected expected;
-    // Where the windows behaviour (text mode) reads the file differently.
-    std::optional<Expected> onWindows = std::nullopt;
+    Expected linux;
+    std::optional<Expected> windows = std::nullopt;
+    std::optional<Expected> macos = std::nullopt;
+
+    const Expected& expected() const
+    {
+        if (Platform::isWindows && windows)
+            return *windows;
+        if (Platform::isMacos && macos)
+            return *macos;
+        return linux;
+    }
 };
 
 std::string cellsLine(unsigned long count)
@@ -55,12 +71,13 @@ const Table EMPTY{1, {}};
 const std::vector<Case>& cases()
 {
     static const std::vector<Case> all = {
-        // The first character is dropped whatever it is.
-        {"MarkIsDropped", [] { return BOM + "a,b\nc\n"; }, Table{2, {{"a", "b"}, {"c", ""}}}},
-        {"DotOfOldSearchIsDropped", [] { return std::string(".x,y\n"); }, Table{2, {{"x", "y"}}}},
-        {"RealFirstCharacterIsDropped", [] { return std::string("a,b\n"); }, Table{2, {{"", "b"}}}},
-        {"WholeMultibyteFirstCharacterIsDropped", [] { return u8(L"\u00e4b,c\n"); }, Table{2, {{"b", "c"}}}},
-        {"InvalidFirstByteFailsTheFile", [] { return std::string("\xFF" "a\n"); }, EMPTY},
+        // Only a byte-order mark is set aside at the start.
+        {"MarkIsSetAside", [] { return BOM + "a,b\nc\n"; }, Table{2, {{"a", "b"}, {"c", ""}}}},
+        {"WithoutMarkNothingIsDropped", [] { return std::string("a,b\n"); }, Table{2, {{"a", "b"}}}},
+        {"MultibyteFirstCharacterIsKept", [] { return u8(L"\u00e4b,c\n"); }, Table{2, {{u8(L"\u00e4b"), "c"}}}},
+        {"DotOfAUserFileIsKept", [] { return std::string(".x,y\n"); }, Table{2, {{".x", "y"}}}},
+        {"OnlyOneMarkIsSetAside", [] { return BOM + BOM + "a\n"; }, Table{1, {{BOM + "a"}}}},
+        {"InvalidFirstByteFailsTheFile", [] { return std::string("\xFF" "a\n"); }, NotUtf8{}},
 
         // Rows and cells.
         {"EachLineEndEndsARow", [] { return BOM + "a\nb\n"; }, Table{1, {{"a"}, {"b"}}}},
@@ -76,33 +93,41 @@ const std::vector<Case>& cases()
         {"LatinAndCyrillicCells", [] { return BOM + u8(L"\u043a\u043e\u0442,cat\n\u00e5,\U0001F600\n"); },
          Table{2, {{u8(L"\u043a\u043e\u0442"), "cat"}, {u8(L"\u00e5"), u8(L"\U0001F600")}}}},
 
-        // A last line without a line end adds no row but counts for the width.
-        {"UnterminatedLastLineIsIgnored", [] { return BOM + "x,y\nz"; }, Table{2, {{"x", "y"}}}},
-        {"UnterminatedLastLineWidens", [] { return BOM + "a\nb,c,d"; }, Table{3, {{"a", "", ""}}}},
-        {"OnlyAnUnterminatedLine", [] { return BOM + "a,b"; }, Table{2, {}}},
+        // A last line without a line end is a row like the others.
+        {"UnterminatedLastLineIsARow", [] { return BOM + "x,y\nz"; }, Table{2, {{"x", "y"}, {"z", ""}}}},
+        {"UnterminatedLastLineWidens", [] { return BOM + "a\nb,c,d"; },
+         Table{3, {{"a", "", ""}, {"b", "c", "d"}}}},
+        {"OnlyAnUnterminatedLine", [] { return BOM + "a,b"; }, Table{2, {{"a", "b"}}}},
+        {"UnterminatedEmptyCells", [] { return std::string("a,,"); }, Table{3, {{"a", "", ""}}}},
 
         // Files that read as empty text.
         {"EmptyFile", [] { return std::string(); }, EMPTY},
         {"OnlyTheMark", [] { return BOM; }, EMPTY},
         {"OnlyTheMarkAndALineEnd", [] { return BOM + "\n"; }, Table{1, {{""}}}},
-        {"BrokenSequence", [] { return BOM + "a\n\xC3(\n"; }, EMPTY},
-        {"TruncatedSequenceAtEnd", [] { return BOM + "a\n\xE2\x82"; }, EMPTY},
-        {"StrayContinuationByte", [] { return BOM + "a\n\x80\n"; }, EMPTY},
-        {"OverlongForm", [] { return BOM + "a\n\xE0\x80\xAF\n"; }, EMPTY},
-        {"EncodedSurrogate", [] { return BOM + "a\n\xED\xA0\x80\n"; }, EMPTY},
-        {"AboveTheLastCodePoint", [] { return BOM + "a\n\xF4\x90\x80\x80\n"; }, EMPTY},
+        {"BrokenSequence", [] { return BOM + "a\n\xC3(\n"; }, NotUtf8{}},
+        {"TruncatedSequenceAtEnd", [] { return BOM + "a\n\xE2\x82"; }, NotUtf8{}},
+        {"StrayContinuationByte", [] { return BOM + "a\n\x80\n"; }, NotUtf8{}},
+        {"OverlongForm", [] { return BOM + "a\n\xE0\x80\xAF\n"; }, NotUtf8{}},
+        {"EncodedSurrogate", [] { return BOM + "a\n\xED\xA0\x80\n"; }, NotUtf8{}},
+        {"AboveTheLastCodePoint", [] { return BOM + "a\n\xF4\x90\x80\x80\n"; }, NotUtf8{}},
+        {"Utf16WithItsMark", [] { return std::string("\xFF\xFE" "a\0,\0b\0\n\0", 10); }, NotUtf8{}},
 
         // The text ends at the first zero byte, before it is decoded.
         {"ZeroByteEndsTheText", [] { return BOM + std::string("a\n\0b\n", 5); }, Table{1, {{"a"}}}},
+        {"ZeroByteInsideALine", [] { return BOM + std::string("a,b\0c\n", 6); }, Table{2, {{"a", "b"}}}},
         {"InvalidBytesAfterZeroAreNotRead", [] { return BOM + std::string("a\n\0\xFF\n", 5); }, Table{1, {{"a"}}}},
 
-        // Text mode on windows; the bytes as they are elsewhere.
-        {"CrLfLineEnds", [] { return BOM + "a,b\r\nc\r\n"; }, Table{2, {{"a", "b\r"}, {"c\r", ""}}},
-         Table{2, {{"a", "b"}, {"c", ""}}}},
-        {"LoneCrIsNoLineEnd", [] { return BOM + "a\rb\r"; }, EMPTY},
-        {"CrBeforeCrLfStays", [] { return BOM + "a\r\r\n"; }, Table{1, {{"a\r\r"}}}, Table{1, {{"a\r"}}}},
+        // CR LF reads as LF on windows and linux, Ctrl-Z ends the text on
+        // windows only; macOS takes the bytes as they are.
+        {"CrLfLineEnds", [] { return BOM + "a,b\r\nc\r\n"; }, Table{2, {{"a", "b"}, {"c", ""}}}, std::nullopt,
+         Table{2, {{"a", "b\r"}, {"c\r", ""}}}},
+        {"CrLfWithoutLastLineEnd", [] { return BOM + "a\r\nb"; }, Table{1, {{"a"}, {"b"}}}, std::nullopt,
+         Table{1, {{"a\r"}, {"b"}}}},
+        {"LoneCrIsNoLineEnd", [] { return BOM + "a\rb\r"; }, Table{1, {{"a\rb\r"}}}},
+        {"CrBeforeCrLfStays", [] { return BOM + "a\r\r\n"; }, Table{1, {{"a\r"}}}, std::nullopt,
+         Table{1, {{"a\r\r"}}}},
         {"CtrlZ", [] { return BOM + "a\n\x1A" "b\n"; }, Table{1, {{"a"}, {"\x1A" "b"}}}, Table{1, {{"a"}}}},
-        {"InvalidBytesAfterCtrlZ", [] { return BOM + "a\n\x1A\xFF\n"; }, EMPTY, Table{1, {{"a"}}}},
+        {"InvalidBytesAfterCtrlZ", [] { return BOM + "a\n\x1A\xFF\n"; }, NotUtf8{}, Table{1, {{"a"}}}},
 
         // Size.
         {"LineOf100000Cells", [] { return BOM + cellsLine(100000); },
@@ -133,7 +158,9 @@ std::string shown(const std::string& cell)
 void expectTable(PelvarIO& io, const Expected& expected)
 {
     Shape shape;
-    if (const Table* t = std::get_if<Table>(&expected)) {
+    if (std::holds_alternative<NotUtf8>(expected)) {
+        shape = {0, 1, nullptr};
+    } else if (const Table* t = std::get_if<Table>(&expected)) {
         shape = {t->rows.size(), t->cols, [t](unsigned long r, unsigned long c) {
                      return c < t->rows[r].size() ? t->rows[r][c] : std::string();
                  }};
@@ -172,16 +199,22 @@ TEST_P(ReadWordList, GivesTheTable)
     io.setFileName(dir.file("list.txt"));
     io.fileOpener();
 
-    expectTable(io, Platform::isWindows && c.onWindows ? *c.onWindows : c.expected);
-    // Neither a readable file nor one that is not UTF-8 is reported.
-    EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+    expectTable(io, c.expected());
+    // A readable file is not reported; one that is not UTF-8 is, once.
+    if (std::holds_alternative<NotUtf8>(c.expected())) {
+        EXPECT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({dir.file("list.txt"), "not UTF-8"}))
+            << LogCapture::instance().dump();
+    } else {
+        EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadWordList, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The reading and counting steps, which fileOpener is made of, work on the
-// text less its first character, the ignored last line included.
+// text less its mark, the unterminated last line included.
 TEST(ReadWordListSteps, TextAndCountsCoverTheLastLine)
 {
     TempWorkDir dir;
@@ -191,24 +224,60 @@ TEST(ReadWordListSteps, TextAndCountsCoverTheLastLine)
     EXPECT_EQ(wxString(L"a,\u00e4\nb,c,d"), io.getFileString());
     unsigned long rows = 99, cols = 99;
     io.countRows(&rows, &cols);
-    EXPECT_EQ(1u, rows);
+    EXPECT_EQ(2u, rows);
     EXPECT_EQ(3u, cols);
 }
 
-// Files that cannot be read give the empty table and the toolkit's log
-// entry naming the file.
-TEST(ReadWordListFailures, UnreadableFilesAreLoggedAndReadAsEmpty)
+// The program's own old-search file has a "." where a word list has its
+// mark, and loses its first character whatever it is, by whichever path it
+// is named. A file of another name keeps it.
+TEST(ReadWordListSteps, OldSearchFileLosesItsFirstCharacter)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(writeBytes(dir.file("folder/inside.txt"), "x"));
-    for (const wxString& path : {dir.file("missing.txt"), dir.file("folder")}) {
+    const wxString oldSearch = Platform::dataFile("settings_oldsearch");
+    ASSERT_TRUE(writeBytes(dir.file(oldSearch), ".x,y\nz,w\n"));
+    ASSERT_TRUE(writeBytes(dir.file("settings_oldsearch.txt"), ".x,y\n"));
+    const Table dropped{2, {{"x", "y"}, {"z", "w"}}};
+    for (const wxString& path : {oldSearch, dir.file(oldSearch), dir.file("./" + oldSearch)}) {
         SCOPED_TRACE(path.utf8_string());
-        LogCapture::instance().clear();
         PelvarIO io;
         io.setFileName(path);
         io.fileOpener();
+        expectTable(io, dropped);
+        EXPECT_EQ("x,y\nz,w\n", io.getFileString());
+    }
+    PelvarIO other;
+    other.setFileName(dir.file("settings_oldsearch.txt"));
+    other.fileOpener();
+    expectTable(other, Table{2, {{".x", "y"}}});
+}
+
+// Only regular files are read. The others give the empty table at once
+// (a named pipe without a writer would block an open for ever, /dev/zero
+// would be read until memory runs out) and one error naming the file.
+TEST(ReadWordListFailures, OnlyRegularFilesAreRead)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(writeBytes(dir.file("folder/inside.txt"), "x"));
+    ASSERT_EQ(0, mkfifo(dir.file("pipe").fn_str(), 0600));
+    const struct {
+        wxString path;
+        const char* reason;
+    } cases[] = {
+        {dir.file("missing.txt"), "No such file"},
+        {dir.file("folder"), "a folder"},
+        {dir.file("pipe"), "a named pipe"},
+        {"/dev/zero", "a device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.utf8_string());
+        LogCapture::instance().clear();
+        PelvarIO io;
+        io.setFileName(c.path);
+        io.fileOpener();
         expectTable(io, EMPTY);
-        EXPECT_TRUE(LogCapture::instance().hasError({path})) << LogCapture::instance().dump();
+        EXPECT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({c.path, c.reason})) << LogCapture::instance().dump();
     }
 }
 
@@ -218,7 +287,8 @@ TEST(ReadWordListFailures, UnreadableFilesAreLoggedAndReadAsEmpty)
 TEST(ReadWordListFailures, TableLargerThanMemoryIsRefused)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(writeBytes(dir.file("ragged.txt"), BOM + std::string(200000, '\n') + std::string(200000, ',')));
+    // Large enough to be read in several slices, each of which fails.
+    ASSERT_TRUE(writeBytes(dir.file("ragged.txt"), BOM + std::string(600000, '\n') + std::string(600000, ',')));
     LogCapture::instance().clear();
     PelvarIO io;
     io.setFileName(dir.file("ragged.txt"));

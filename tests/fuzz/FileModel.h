@@ -15,14 +15,15 @@ namespace FileModel {
 // ---- The rules that differ between the platform values -------------------
 
 // CR LF arrives as LF; a CR on its own stays.
-constexpr bool readsCrLfAsLf = Platform::kind == Platform::Kind::Windows;
+constexpr bool readsCrLfAsLf = Platform::kind != Platform::Kind::Macos;
 // A Ctrl-Z byte ends the text.
 constexpr bool endsAtCtrlZ = Platform::kind == Platform::Kind::Windows;
 
-// Whether a reader that drops its file's first character drops this one.
-inline bool dropsAsFirstCharacter(wxUniChar)
+// Whether a reader that sets aside its file's first character sets aside
+// this one: only a byte-order mark.
+inline bool dropsAsFirstCharacter(wxUniChar c)
 {
-    return true;
+    return c == wxUniChar(0xFEFF);
 }
 
 // ---- The steps, in the order the readers take them -----------------------

@@ -1,19 +1,26 @@
 // Feeds arbitrary bytes to the word-list reader and to its UTF-8 decoder.
 //
-// The reader must give a table of noRows x noCols cells with noCols >= 1,
-// every cell reachable and equal to what splitting the decoded text gives,
-// and nothing logged for a file that opens. The decoder must agree with the toolkit's
-// wxConvUTF8 on every well-formed UTF-8 string and refuse everything else;
-// it refuses the few ill-formed strings that wxConvUTF8 lets through
-// (overlong three- and four-byte forms, surrogates, code points above
-// U+10FFFF), and only those.
+// The reader must give the table of a literal model of the reading rules:
+// the text ends at the first zero byte (and, on windows, at a Ctrl-Z), CR LF
+// reads as LF except on macos, a leading byte-order mark is set aside, every
+// line is a row (the last one too, with or without its line end), cells
+// split at commas, rows padded to the widest. A file that is not UTF-8 gives
+// 0 rows and 1 column and exactly one error saying so; any other log entry
+// is a fault. The decoder must agree with the toolkit's wxConvUTF8 on every
+// well-formed UTF-8 string and refuse everything else; it refuses the few
+// ill-formed strings that wxConvUTF8 lets through (overlong three- and
+// four-byte forms, surrogates, code points above U+10FFFF), and only those.
 #include "FileText.h"
 #include "FuzzTarget.h"
 #include "IO.h"
+#include "Platform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include <wx/log.h>
 #include <wx/strconv.h>
 
 namespace {
@@ -21,6 +28,18 @@ namespace {
 using FuzzTarget::fail;
 
 std::string inputPath;
+
+// Collects the log entries of one input: a fuzz input is far too small to
+// be refused for memory, so only the not-UTF-8 error may appear.
+class CollectLog : public wxLog {
+public:
+    std::vector<wxString> entries;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { entries.push_back(msg); }
+};
+
+CollectLog* logged = nullptr;
 
 bool isScalarValue(wxUint32 cp)
 {
@@ -47,13 +66,13 @@ void appendUtf8(std::string& out, wxUint32 cp)
     }
 }
 
-void checkDecoder(const char* bytes, size_t size)
+// Well-formed UTF-8 is exactly what the toolkit decodes to scalar values
+// that encode back to the same bytes in shortest form. The text goes to
+// toolkitText.
+bool wellFormedUtf8(const char* bytes, size_t size, wxString& toolkitText)
 {
     const bool toolkitAccepts = wxConvUTF8.ToWChar(nullptr, 0, bytes, size) != wxCONV_FAILED;
-    const wxString toolkitText = toolkitAccepts ? wxString(bytes, wxConvUTF8, size) : wxString();
-
-    // Well-formed UTF-8 is exactly what decodes to scalar values and encodes
-    // back to the same bytes in shortest form.
+    toolkitText = toolkitAccepts ? wxString(bytes, wxConvUTF8, size) : wxString();
     bool wellFormed = toolkitAccepts;
     std::string reencoded;
     for (wxUniChar ch : toolkitText) {
@@ -63,10 +82,18 @@ void checkDecoder(const char* bytes, size_t size)
         if (wellFormed)
             appendUtf8(reencoded, ch.GetValue());
     }
-    wellFormed = wellFormed && reencoded == std::string(bytes, size);
+    return wellFormed && reencoded == std::string(bytes, size);
+}
+
+const wxUniChar byteOrderMark(0xFEFF);
+
+void checkDecoder(const char* bytes, size_t size)
+{
+    wxString toolkitText;
+    const bool wellFormed = wellFormedUtf8(bytes, size, toolkitText);
 
     wxString ours = "untouched";
-    const bool oursAccepts = FileText::decodeUtf8(bytes, size, false, ours);
+    const bool oursAccepts = FileText::decodeUtf8(bytes, size, FileText::FirstCharacter::Keep, ours);
     if (oursAccepts != wellFormed)
         fail(wellFormed ? "decodeUtf8 refuses well-formed UTF-8" : "decodeUtf8 accepts ill-formed UTF-8");
     if (!oursAccepts) {
@@ -77,59 +104,107 @@ void checkDecoder(const char* bytes, size_t size)
     if (ours != toolkitText)
         fail("decodeUtf8 and wxConvUTF8 give different text");
 
-    wxString skipped;
-    if (!FileText::decodeUtf8(bytes, size, true, skipped) || skipped != toolkitText.Mid(1))
-        fail("decodeUtf8 does not drop exactly the first character");
+    wxString withoutMark;
+    const wxString expected =
+        !toolkitText.empty() && toolkitText[0] == byteOrderMark ? toolkitText.Mid(1) : toolkitText;
+    if (!FileText::decodeUtf8(bytes, size, FileText::FirstCharacter::DropMark, withoutMark)
+        || withoutMark != expected)
+        fail("decodeUtf8 does not set aside exactly a leading byte-order mark");
+}
+
+// The bytes the reader decodes, by the rules written out one by one.
+std::string modelBytes(const uint8_t* data, size_t size)
+{
+    std::string bytes;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == 0 || (Platform::isWindows && data[i] == 0x1A))
+            break;
+        bytes += static_cast<char>(data[i]);
+    }
+    if (Platform::isMacos)
+        return bytes;
+    std::string lines;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            lines += bytes[i];
+    }
+    return lines;
+}
+
+// The model's table: every line a row, cells split at commas.
+std::vector<std::vector<wxString>> modelRows(const wxString& text)
+{
+    std::vector<std::vector<wxString>> rows;
+    if (text.empty())
+        return rows;
+    rows.emplace_back(1);
+    for (wxUniChar ch : text) {
+        if (ch == '\n')
+            rows.emplace_back(1);
+        else if (ch == ',')
+            rows.back().emplace_back();
+        else
+            rows.back().back() += ch;
+    }
+    if (text.Last() == '\n')
+        rows.pop_back();
+    return rows;
 }
 
 void checkReader(const uint8_t* data, size_t size)
 {
     FuzzTarget::writeInput(inputPath, data, size);
 
+    const std::string bytes = modelBytes(data, size);
+    wxString text;
+    const bool wellFormed = wellFormedUtf8(bytes.data(), bytes.size(), text);
+    if (!text.empty() && text[0] == byteOrderMark)
+        text.erase(0, 1);
+
+    logged->entries.clear();
     PelvarIO io;
     io.setFileName(wxString::FromUTF8(inputPath));
     wxString** words = io.fileOpener();
     const unsigned long rows = io.getNumbOfRows();
     const unsigned long cols = io.getNumbOfCols();
-    if (cols < 1)
-        fail("a table without columns");
     if (!words || words != io.getSearchPointer())
         fail("no table");
 
-    // fileOpener builds the table from the file's bytes; it must be the
-    // table that counting and splitting the decoded text gives. Comparing
-    // every cell also lets AddressSanitizer see any cell outside the table.
-    const wxString text = io.getFileString();
+    if (!wellFormed) {
+        if (rows != 0 || cols != 1)
+            fail("a file that is not UTF-8 does not give 0 rows and 1 column");
+        if (logged->entries.size() != 1 || !logged->entries[0].Contains("not UTF-8"))
+            fail("a file that is not UTF-8 is not reported exactly once");
+        return;
+    }
+    if (!logged->entries.empty()) {
+        fprintf(stderr, "unexpected log entry: %s\n", logged->entries[0].utf8_string().c_str());
+        fail("the reader logged");
+    }
+
+    const std::vector<std::vector<wxString>> model = modelRows(text);
+    size_t widest = 1;
+    for (const auto& row : model)
+        widest = std::max(widest, row.size());
+    if (rows != model.size() || cols != widest)
+        fail("the table's size differs from the model's");
+    // Comparing every cell also lets AddressSanitizer see any cell outside
+    // the table.
+    for (unsigned long r = 0; r < rows; ++r) {
+        for (unsigned long c = 0; c < cols; ++c) {
+            const wxString want = c < model[r].size() ? model[r][c] : wxString();
+            if (words[r][c] != want)
+                fail("a cell differs from the model");
+        }
+    }
+
+    // The reading and counting steps agree with fileOpener.
+    if (io.getFileString() != text)
+        fail("getFileString differs from the model's text");
     unsigned long textRows = 0, textCols = 0;
     io.countRows(&textRows, &textCols);
     if (textRows != rows || textCols != cols)
         fail("fileOpener and countRows count differently");
-
-    unsigned long row = 0, col = 0;
-    wxString cell;
-    for (wxUniChar ch : text) {
-        if (row == rows)
-            break; // the last line, without its line end, makes no row
-        if (ch != ',' && ch != '\n') {
-            cell += ch;
-            continue;
-        }
-        if (words[row][col] != cell)
-            fail("a cell differs from the text");
-        cell.clear();
-        if (ch == ',') {
-            ++col;
-            continue;
-        }
-        while (++col < cols) {
-            if (!words[row][col].empty())
-                fail("a cell past the end of its line is not empty");
-        }
-        ++row;
-        col = 0;
-    }
-    if (row != rows)
-        fail("the table has more rows than the text");
 }
 
 } // namespace
@@ -138,6 +213,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzTarget::start("read_word_list_fuzz");
     inputPath = FuzzTarget::scratchPath("word-list.txt");
+    // This reader may log one error; the harness's own target fails on any.
+    logged = new CollectLog;
+    delete wxLog::SetActiveTarget(logged);
     return 0;
 }
 

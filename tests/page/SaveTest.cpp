@@ -1,3 +1,4 @@
+#include "IO.h"
 #include "LogCapture.h"
 #include "Platform.h"
 #include "Save.h"
@@ -91,13 +92,40 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"emptyCells",
                    {{"a", "b", "c"}, {"a", "", "c"}, {"", "b", "c"}, {"", "", ""}, {"a", "", ""}, {"", "", "c"}},
                    3,
-                   {"a,b,c", "a,c", ",b,c", "", "a", ",c"}},
+                   {"a,b,c", "a,,c", ",b,c", "", "a", ",,c"}},
         FormatCase{"cellsAsTheyAre", {{"a,b", " x ", "\"q\"\\"}}, 3, {"a,b, x ,\"q\"\\"}},
         FormatCase{"utf8",
                    {{wxString(L"\u00e4"), wxString(L"\u20ac"), wxString(L"\U0001D11E")}},
                    3,
                    {"\xC3\xA4,\xE2\x82\xAC,\xF0\x9D\x84\x9E"}}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+// Read back as a word list, a saved table gives the same table: every row
+// with its empty cells in every position, and a table whose last column is
+// empty everywhere, which the reader cannot know of, comes back narrower.
+TEST_F(SaveTest, SavedTableReadsBackAsTheSameTable)
+{
+    Cells rows;
+    for (int mask = 0; mask < 16; ++mask) {
+        std::vector<wxString> row;
+        for (int c = 0; c < 4; ++c)
+            row.push_back(mask & (1 << c) ? wxString::Format(L"\u00e4%d", c) : wxString());
+        rows.push_back(row);
+    }
+    rows.push_back({"", "", "", "", ""});
+    const StringTable table = tableOf(rows, 5);
+    const wxString path = dir.file("round.txt");
+    ASSERT_TRUE(save(path, table)) << LogCapture::instance().dump();
+
+    PelvarIO reader;
+    reader.setFileName(path);
+    wxString** cells = reader.fileOpener();
+    ASSERT_EQ(rows.size(), reader.getNumbOfRows());
+    ASSERT_EQ(4u, reader.getNumbOfCols());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < 4; ++c)
+            EXPECT_EQ(rows[r][c], cells[r][c]) << "row " << r << ", column " << c;
+}
 
 // The name does not choose the format: an .html name gets the same text.
 TEST_F(SaveTest, SameTextWhateverTheName)
@@ -261,6 +289,26 @@ TEST(UTF8OutputStream, WritesMarkOnRequestAndNothingBetweenStrings)
         std::string bytes(memory.GetLength(), '\0');
         memory.CopyTo(&bytes[0], bytes.size());
         EXPECT_EQ((withBOM ? bom : "") + "a\xC3\xA4\xE2\x82\xAC", bytes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A character UTF-8 cannot encode marks the output incomplete instead of
+// vanishing; what came before it is kept.
+TEST(UTF8OutputStream, CharacterThatCannotBeEncodedFailsTheOutput)
+{
+    for (const wchar_t bad : {wchar_t(0xD800), wchar_t(0xDFFF), wchar_t(0x110000)}) {
+        wxMemoryOutputStream memory;
+        wxUTF8OutputStream out(&memory, false);
+        out.Write("ok");
+        wxString text("x");
+        text += wxUniChar(static_cast<wxUint32>(bad));
+        out.Write(text);
+        EXPECT_FALSE(out.IsOk());
+        EXPECT_FALSE(out.Flush());
     }
 }
 

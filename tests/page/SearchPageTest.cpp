@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{L"^[A-Z]", {"A", "Ab"}},
                       PatternCase{L"\u00e4$", {u8(L"p\u00e4\u00e4")}},
                       PatternCase{L"[\u00e4\u00f6]", {u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}},
-                      PatternCase{L"^.{3}$", {"cab", u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}}));
+                      PatternCase{L"^.{3}$", {"cab", u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}},
+                      // Classes classify by Unicode.
+                      PatternCase{L"^[[:lower:]]+$", {"ab", "xaby", "cab", u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}},
+                      PatternCase{L"^\\w+\u00e4$", {u8(L"p\u00e4\u00e4")}}));
 
 TEST_F(PageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
 {
@@ -81,6 +84,41 @@ TEST_F(PageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
     EXPECT_EQ(0, page->getNumberOfResults());
     EXPECT_EQ(2u, page->getNumberOfColumns());
     EXPECT_TRUE(LogCapture::instance().hasError({"("})) << LogCapture::instance().dump();
+}
+
+// ---- Hard patterns -----------------------------------------------------------
+
+// Rows on which the engine gives up are retried with its full limits; what
+// they decide counts, and the first row still given up on is named once.
+TEST_F(PageTest, HardPatternKeepsWhatItDecidesAndNamesTheRowItGaveUpOn)
+{
+    const std::string as16(16, 'a'), as30(30, 'a');
+    const wxString path =
+        wordList("hard.txt", "ab,1\n" + as16 + "!b,2\n" + as30 + "!b,3\nb,4\n" + as30 + "!b,5\nab,6\n");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        LogCapture::instance().clear();
+        Search* page = search({path}, "(a+)+c|b$", 0);
+        EXPECT_EQ((Rows{{"ab", "1"}, {as16 + "!b", "2"}, {"b", "4"}, {"ab", "6"}}), resultsOf(*page));
+        ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({"(a+)+c|b$", "too complex", "row 3 ", path, "incomplete"}))
+            << LogCapture::instance().dump();
+    }
+}
+
+// Only the first thousand rows given up on are retried, in file order,
+// whatever the threads do: the next one is the row named.
+TEST_F(PageTest, OnlyTheFirstThousandHardRowsAreRetried)
+{
+    std::string text;
+    for (int i = 0; i < 1002; ++i)
+        text += std::string(16, 'a') + "!b," + std::to_string(i) + "\n";
+    const wxString path = wordList("hard.txt", text);
+    Search* page = search({path}, "(a+)+c|b$", 0);
+
+    ASSERT_EQ(1000, page->getNumberOfResults());
+    EXPECT_EQ("999", page->getMatchRow(999, 1));
+    EXPECT_TRUE(LogCapture::instance().hasError({"too complex", "row 1001 ", path})) << LogCapture::instance().dump();
 }
 
 // ---- Match lists -------------------------------------------------------------
@@ -151,16 +189,85 @@ TEST_F(PageTest, UnreadableFilesContributeNoRows)
     EXPECT_TRUE(LogCapture::instance().hasError({"missing.txt"})) << LogCapture::instance().dump();
 }
 
+// A file that is not UTF-8 is named in one error, however often the page is
+// given it; its entries share one reading.
+TEST_F(PageTest, FileThatIsNotUtf8IsReportedOncePerPage)
+{
+    const wxString invalid = dir.file("koi8.txt");
+    ASSERT_TRUE(writeBytes(invalid, "\xCB\xCF\xD4,cat\n"));
+    const wxString good = wordList("good.txt", "kat,1\n");
+    Search* page = search({invalid, good, invalid}, "^k", 0);
+
+    EXPECT_EQ((Rows{{"kat", "1"}}), resultsOf(*page));
+    ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+    EXPECT_TRUE(LogCapture::instance().hasError({invalid, "not UTF-8"})) << LogCapture::instance().dump();
+}
+
+// A path given twice is read once; its entries share the one table.
+TEST_F(PageTest, PathGivenTwiceIsReadOnce)
+{
+    std::vector<wxString> paths = {wordList("w.txt", "a\n"), wordList("o.txt", "b\n")};
+    paths.push_back(paths[0]);
+    Search* page = newPage();
+    page->openFile(paths.data(), 3);
+    EXPECT_EQ(page->getWholeFile(0), page->getWholeFile(2));
+    EXPECT_NE(page->getWholeFile(0), page->getWholeFile(1));
+}
+
+// A finished search page keeps its result rows and not the word lists it
+// read, whether their cells moved (many rows matched) or were copied.
+TEST_F(PageTest, FinishedSearchPageKeepsOnlyItsResults)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += (i % 2 ? "hit" : "miss") + std::to_string(i) + ",x\n";
+    const wxString list = wordList("w.txt", text);
+    for (const char* pattern : {"^hit", "^hit1$"}) {
+        SCOPED_TRACE(pattern);
+        Search* page = search({list, list}, pattern, 0);
+        EXPECT_EQ(nullptr, page->getWholeFile(0));
+        EXPECT_EQ(nullptr, page->getWholeFile(1));
+        const Rows rows = resultsOf(*page);
+        ASSERT_EQ(static_cast<size_t>(page->getNumberOfResults()), rows.size());
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front(), (std::vector<std::string>{"hit1", "x"}));
+        EXPECT_EQ(rows.front(), rows[rows.size() / 2]) << "the second entry of the path has the same cells";
+    }
+}
+
+// A tall list searched with a very wide one asks for a result table of tens
+// of billions of cells: the page is refused its rows, with one error, and
+// the program goes on.
+TEST_F(PageTest, ResultTableLargerThanMemoryIsRefused)
+{
+    std::string lines;
+    for (int i = 0; i < 200000; ++i)
+        lines += "a\n";
+    const wxString tall = wordList("tall.txt", lines);
+    const wxString wide = wordList("wide.txt", "a" + std::string(100000, ',') + "\n");
+    Search* page = search({tall, wide}, "a", 0);
+
+    EXPECT_EQ(0, page->getNumberOfResults());
+    EXPECT_EQ(100001u, page->getNumberOfColumns());
+    EXPECT_EQ("", page->getMatchRow(0, 0));
+    ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+    EXPECT_TRUE(LogCapture::instance().hasError({"Not enough memory", "200001 rows"})) << LogCapture::instance().dump();
+
+    // The next page of the same notebook searches as usual.
+    Search* next = search({wide}, "a", 0);
+    EXPECT_EQ(1, next->getNumberOfResults());
+}
+
 // ---- Line ends ---------------------------------------------------------------
 
-// In a CR LF list the last cell of a row keeps its CR unless the platform
-// reads in text mode, so "b$" matches only there.
+// In a CR LF list the last cell of a row keeps its CR on macos only, so
+// "b$" matches everywhere else.
 TEST_F(PageTest, CrLfListAndTheEndAnchor)
 {
     const wxString path = wordList("crlf.txt", "a,b\r\nc,b\r\n");
     Search* page = search({path}, "b$", 1);
 
-    if (Platform::readsInTextMode) {
+    if (!Platform::isMacos) {
         EXPECT_EQ((Rows{{"a", "b"}, {"c", "b"}}), resultsOf(*page));
     } else {
         EXPECT_EQ(0, page->getNumberOfResults());

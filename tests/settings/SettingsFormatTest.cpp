@@ -180,7 +180,7 @@ struct CharactersCase {
 
 const CharactersCase charactersCases[] = {
     {"ByteOrderMark", bom + "a,b", {u8(L"\ufeffa"), "b"}, {"a", "b"}, {u8(L"\ufeffa"), "b"}},
-    {"LineBreakAfterTheLastText", "a,b\r\n", {"a", "b\n"}, {"a", "b\r\n"}, {"a", "b\r\n"}},
+    {"LineBreakAfterTheLastText", "a,b\r\n", {"a", "b\n"}, {"a", "b\r\n"}, {"a", "b\n"}},
     {"CtrlZ", "a,b\x1A,c", {"a", "b"}, {"a", "b\x1A", "c"}, {"a", "b\x1A", "c"}},
     {"Utf16WithMark", std::string("\xFF\xFE" "a\0,\0b\0", 8), {}, {"a", "b"}, {}},
 };

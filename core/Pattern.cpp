@@ -1,0 +1,267 @@
+#include "Pattern.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 32
+#include <pcre2.h>
+
+#include <new>
+#include <string>
+
+#include <wx/log.h>
+#include <wx/regex.h>
+
+namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(PCRE2_UCHAR), "cells are matched as the 32-bit units they hold");
+
+// The option letters of the embedded options the toolkit writes back.
+wxString optionLetters(uint32_t options)
+{
+    wxString letters;
+    if (options & PCRE2_CASELESS)
+        letters += 'i';
+    if (options & PCRE2_MULTILINE)
+        letters += 'm';
+    if (options & PCRE2_DOTALL)
+        letters += 's';
+    if (options & PCRE2_EXTENDED)
+        letters += 'x';
+    return letters;
+}
+
+// The syntax that embedded options choose for the rest of an expression.
+enum class Syntax { Advanced, Basic, Extended, Literal };
+
+// The embedded options that may open an advanced expression, "(?...)",
+// turned into PCRE2's, as the toolkit turns them: b, e and q choose basic,
+// extended or literal syntax for the rest, m, n, p, w, c, t, s, i and x
+// become PCRE2's letters, other letters stay.
+Syntax convertEmbeddedOptions(wxString& expr)
+{
+    if (!expr.StartsWith("(?"))
+        return Syntax::Advanced;
+    wxString kept;
+    uint32_t on = 0;
+    uint32_t off = 0;
+    Syntax syntax = Syntax::Advanced;
+    for (size_t i = 2; i < expr.length(); ++i) {
+        const wxUniChar ch = expr[i];
+        if (ch == ')') {
+            kept += optionLetters(on);
+            if (off) {
+                kept += '-';
+                kept += optionLetters(off);
+            }
+            size_t afterOptions;
+            if (kept.empty()) {
+                expr.erase(0, i + 1);
+                afterOptions = 0;
+            } else {
+                expr.replace(2, i - 2, kept);
+                afterOptions = kept.length() + 3;
+            }
+            if (syntax == Syntax::Literal)
+                expr.insert(afterOptions, "\\Q");
+            return syntax;
+        }
+        // Non-capturing groups and look-arounds are no options.
+        if (ch < 'a' || ch > 'z')
+            return Syntax::Advanced;
+        switch (ch.GetValue()) {
+        case 'b':
+            syntax = Syntax::Basic;
+            break;
+        case 'e':
+            syntax = Syntax::Extended;
+            break;
+        case 'q':
+            syntax = Syntax::Literal;
+            break;
+        case 'm':
+        case 'n':
+            off &= ~PCRE2_MULTILINE;
+            on |= PCRE2_MULTILINE;
+            off |= PCRE2_DOTALL;
+            break;
+        case 'p':
+            off |= PCRE2_DOTALL;
+            break;
+        case 'w':
+            off &= ~(PCRE2_MULTILINE | PCRE2_DOTALL);
+            on |= PCRE2_MULTILINE | PCRE2_DOTALL;
+            break;
+        case 'c':
+            off |= PCRE2_CASELESS;
+            break;
+        case 't':
+            off |= PCRE2_EXTENDED;
+            break;
+        case 's':
+            off &= ~PCRE2_DOTALL;
+            on |= PCRE2_DOTALL;
+            break;
+        case 'i':
+            off &= ~PCRE2_CASELESS;
+            on |= PCRE2_CASELESS;
+            break;
+        case 'x':
+            off &= ~PCRE2_EXTENDED;
+            on |= PCRE2_EXTENDED;
+            break;
+        default:
+            kept += ch;
+            break;
+        }
+    }
+    return Syntax::Advanced;
+}
+
+// \m, \M, \y and \Y of advanced expressions as PCRE2 writes them.
+wxString convertWordBoundaries(const wxString& expr)
+{
+    wxString out;
+    out.reserve(expr.length());
+    for (size_t i = 0; i < expr.length(); ++i) {
+        if (expr[i] != '\\') {
+            out += expr[i];
+            continue;
+        }
+        if (++i == expr.length()) {
+            out += '\\';
+            break;
+        }
+        switch (expr[i].GetValue()) {
+        case 'm':
+            out += "[[:<:]]";
+            break;
+        case 'M':
+            out += "[[:>:]]";
+            break;
+        case 'y':
+            out += "\\b";
+            break;
+        case 'Y':
+            out += "\\B";
+            break;
+        default:
+            out += '\\';
+            out += expr[i];
+            break;
+        }
+    }
+    return out;
+}
+
+// The expression the toolkit compiles for flags 0: "***=" makes the rest
+// literal, "***:" selects advanced syntax, which may open with embedded
+// options and knows more word boundaries; anything else is compiled as it
+// is.
+wxString toolkitExpression(wxString expr)
+{
+    if (expr.length() <= 3 || !expr.StartsWith("***"))
+        return expr;
+    if (expr[3] == '=') {
+        expr.replace(0, 4, "\\Q");
+    } else if (expr[3] == ':') {
+        expr.erase(0, 4);
+        const Syntax syntax = convertEmbeddedOptions(expr);
+        if (syntax == Syntax::Basic)
+            expr = wxRegEx::ConvertFromBasic(expr);
+        else if (syntax == Syntax::Advanced)
+            expr = convertWordBoundaries(expr);
+    }
+    return expr;
+}
+
+pcre2_code* codeOf(void* code)
+{
+    return static_cast<pcre2_code*>(code);
+}
+
+Pattern::Result resultOf(int rc)
+{
+    if (rc >= 0)
+        return Pattern::Result::Match;
+    if (rc == PCRE2_ERROR_NOMATCH)
+        return Pattern::Result::NoMatch;
+    // Match, depth and heap limits, the JIT's stack, memory: the engine
+    // could not tell.
+    return Pattern::Result::GaveUp;
+}
+
+} // namespace
+
+Pattern::Pattern(const wxString& expression)
+{
+    const wxString expr = toolkitExpression(expression);
+    // The toolkit's options, and Unicode properties for the classes.
+    const uint32_t options = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_DOTALL | PCRE2_UCP;
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expr.wc_str()), PCRE2_ZERO_TERMINATED, options,
+                                     &error, &offset, nullptr);
+    if (!code) {
+        PCRE2_UCHAR message[256];
+        const int length = pcre2_get_error_message(error, message, sizeof message / sizeof message[0]);
+        const wxString reason = length < 0 ? wxString::Format("PCRE error %d", error)
+                                           : wxString(reinterpret_cast<const wchar_t*>(message),
+                                                      static_cast<size_t>(length));
+        wxLogError("Invalid regular expression '%s': %s", expr, reason);
+        return;
+    }
+    // Without a JIT compiler on this system the interpreter matches alone.
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    code_ = code;
+}
+
+Pattern::~Pattern()
+{
+    pcre2_code_free(codeOf(code_));
+}
+
+struct Pattern::Matcher::Engine {
+    pcre2_match_data* data = nullptr;
+    pcre2_match_context* bounded = nullptr;
+
+    ~Engine()
+    {
+        pcre2_match_context_free(bounded);
+        pcre2_match_data_free(data);
+    }
+};
+
+Pattern::Matcher::Matcher(const Pattern& pattern) : pattern_(pattern), engine_(std::make_unique<Engine>())
+{
+    // Only whether a cell matches counts: one pair of offsets is enough.
+    engine_->data = pcre2_match_data_create(1, nullptr);
+    engine_->bounded = pcre2_match_context_create(nullptr);
+    if (!engine_->data || !engine_->bounded)
+        throw std::bad_alloc();
+    pcre2_set_match_limit(engine_->bounded, boundedLimit);
+}
+
+Pattern::Matcher::~Matcher() = default;
+
+// Cells come from text checked as UTF-8 when it was read, so the engine
+// need not check each one again.
+Pattern::Result Pattern::Matcher::bounded(const wxString& text)
+{
+    if (!pattern_.code_)
+        return Result::NoMatch;
+    return resultOf(pcre2_match(codeOf(pattern_.code_), reinterpret_cast<PCRE2_SPTR>(text.wc_str()), text.length(),
+                                0, PCRE2_NO_UTF_CHECK, engine_->data, engine_->bounded));
+}
+
+// At the same limit the JIT compiler decides every hard cell measured on
+// which the interpreter decides, and more, in a tenth of the time.
+Pattern::Result Pattern::Matcher::full(const wxString& text)
+{
+    if (!pattern_.code_)
+        return Result::NoMatch;
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(text.wc_str());
+    int rc = pcre2_match(codeOf(pattern_.code_), subject, text.length(), 0, PCRE2_NO_UTF_CHECK, engine_->data,
+                         nullptr);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+        rc = pcre2_match(codeOf(pattern_.code_), subject, text.length(), 0, PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT,
+                         engine_->data, nullptr);
+    return resultOf(rc);
+}

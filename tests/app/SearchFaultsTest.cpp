@@ -1,0 +1,95 @@
+// Searches that meet files they cannot read: every fault is named once per
+// search, and shown when the search ends.
+#include "SearchRoadFixture.h"
+
+#include "LogCapture.h"
+#include "ResultCellRenderer.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+size_t errorsNaming(const wxString& path)
+{
+    size_t count = 0;
+    for (const LogCapture::Entry& entry : LogCapture::instance().entries())
+        if (entry.level <= wxLOG_Error && entry.text.Contains(path))
+            ++count;
+    return count;
+}
+
+// A file that is not UTF-8, ticked twice: one page of its own in search
+// mode, two pages with "Show all", and one message each time.
+TEST_F(SearchRoadTest, FileThatIsNotUtf8IsNamedOncePerSearch)
+{
+    const wxString koi8 = dir.file("koi8.txt");
+    ASSERT_TRUE(writeBytes(koi8, "\xEF\xBB\xBF\xCB\xCF\xD4,cat\n"));
+    const wxString good = wordList("good.txt", "kot,cat\n");
+    listFiles({koi8, good, koi8});
+    start();
+    tick({1, 2, 3});
+
+    for (const int event : {ID_BUTTON_SEARCH, ID_BUTTON_SHOW_ALL}) {
+        SCOPED_TRACE(event);
+        LogCapture::instance().clear();
+        form("k", true, false, false);
+        press(event);
+        EXPECT_EQ(1u, errorsNaming(koi8)) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({koi8, "not UTF-8"})) << LogCapture::instance().dump();
+    }
+    ASSERT_EQ(4u, notebook()->GetPageCount());
+    EXPECT_EQ((Rows{{"kot", "cat"}}), pageCells(0));
+    EXPECT_EQ(0, access().grid(1)->GetNumberRows());
+    EXPECT_EQ(0, access().grid(3)->GetNumberRows());
+}
+
+// A named pipe in the list is refused at once instead of blocking the
+// window; the search goes on with the other files.
+TEST_F(SearchRoadTest, NamedPipeIsRefusedAtOnce)
+{
+    const wxString pipe = dir.file("pipe.txt");
+    ASSERT_EQ(0, mkfifo(pipe.fn_str(), 0600));
+    listFiles({pipe, wordList("good.txt", "ab\n")});
+    start();
+    tick({1, 2});
+    form("a", false, false, false);
+    LogCapture::instance().clear();
+    press(ID_BUTTON_SEARCH);
+
+    ASSERT_EQ(1u, notebook()->GetPageCount());
+    EXPECT_EQ((Rows{{"ab"}}), pageCells(0));
+    EXPECT_EQ(1u, errorsNaming(pipe)) << LogCapture::instance().dump();
+    EXPECT_TRUE(LogCapture::instance().hasError({pipe, "named pipe"})) << LogCapture::instance().dump();
+}
+
+} // namespace
+
+namespace {
+
+// A cell of megabytes is drawn from its start only; its value, and so the
+// old search written from the grid, stay whole.
+TEST_F(SearchRoadTest, HugeCellIsDrawnByItsStartAndKeptWhole)
+{
+    const std::string huge = "a" + std::string(2000000, 'b');
+    listFiles({wordList("huge.txt", huge + ",x\n")});
+    start();
+    tick({1});
+    form("a", true, false, false);
+    press(ID_BUTTON_SEARCH);
+    wxGrid* grid = access().grid(0);
+    ASSERT_EQ(1, grid->GetNumberRows());
+
+    const wxGridCellRendererPtr renderer(grid->GetCellRenderer(0, 0));
+    EXPECT_NE(nullptr, dynamic_cast<ResultCellRenderer*>(renderer.get()));
+    EXPECT_EQ(huge.size(), grid->GetCellValue(0, 0).length());
+    EXPECT_EQ(ResultCellRenderer::shownLength, ResultCellRenderer::shownText(*grid, 0, 0).length());
+    EXPECT_EQ("x", ResultCellRenderer::shownText(*grid, 0, 1));
+    grid->GetGridWindow()->Refresh();
+    grid->GetGridWindow()->Update();
+
+    tick({0});
+    press(ID_BUTTON_SHOW_ALL);
+    EXPECT_EQ("." + huge + ",x\n", dataBytes("settings_oldsearch"));
+}
+
+} // namespace
