@@ -89,7 +89,7 @@ TEST_F(SearchRoadTest, HugeCellIsDrawnByItsStartAndKeptWhole)
 
     tick({0});
     press(ID_BUTTON_SHOW_ALL);
-    EXPECT_EQ("." + huge + ",x\n", dataBytes("settings_oldsearch"));
+    EXPECT_EQ("." + huge + ",x" + Expected::eol(), dataBytes("settings_oldsearch"));
 }
 
 } // namespace
