@@ -163,6 +163,8 @@ void PelvarFrm::OnNBClose(wxCommandEvent&)
     WxNotebook1->DeletePage(k);
 
     setArrangeArrays(k);
+    // The page's rows are gone; their memory goes back to the system.
+    Platform::releaseFreeMemory();
 }
 
 // The page is read from the notebook, not from the event.

@@ -102,6 +102,9 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
         status += statusName(names[k], searchNumber);
     }
     finishResultPage(status, names[0]);
+    // The page kept only its results: the memory of the word lists goes back
+    // to the system once the page is on screen.
+    CallAfter([] { Platform::releaseFreeMemory(); });
 }
 
 // The search text is itself a regular expression: nothing in it is escaped.

@@ -96,6 +96,9 @@ int run(const char* path, const char* pattern, int column, const char* collation
         std::printf("run %.3f %d %.3f %.3f\n", seconds, page->getNumberOfResults(), reading, seconds - reading);
         std::fflush(stdout);
         delete page;
+        // As the main window does once a page is shown, so that every run
+        // starts from memory given back, as a search in the program does.
+        Platform::releaseFreeMemory();
     }
     delete frame;
 

@@ -117,7 +117,7 @@ void PelvarCollation::sortArray(wxString**, int count, int sortInd)
     // happens, so only the order within each run of equal keys is left to
     // work out, run by run. Each word's key is computed once, with the
     // switches as they stand now.
-    const std::vector<RowPlacement> placements =
+    const LargeArray<RowPlacement> placements =
         RowKeys(SortKeyMaker(collationString, ignoredChars, ignoreCase), collationString.length(), resultArray, n,
                 static_cast<size_t>(sortByColumn), reversedCollation)
             .inKeyOrder();

@@ -1,12 +1,15 @@
 #include "FileText.h"
 
+#include "ParallelSlices.h"
 #include "Platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,29 +51,43 @@ const char* kindOf(mode_t mode)
     return "not a regular file";
 }
 
-// Reads to the end of the file into bytes, which holds the first filled
-// bytes already; the file may have grown since it was measured.
-bool readToEnd(int fd, std::string& bytes, size_t filled)
+// Reads to the end of the file into bytes, which holds the bytes filled so
+// far; the file may have grown since it was measured.
+bool readToEnd(int fd, Bytes& bytes)
 {
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() < (1u << 16) ? (1u << 16) : bytes.size() + bytes.size() / 2);
-        const ssize_t got = read(fd, &bytes[filled], bytes.size() - filled);
+        if (bytes.size() == bytes.capacity())
+            bytes.reserve(bytes.capacity() < (1u << 16) ? (1u << 16) : bytes.capacity() + bytes.capacity() / 2);
+        const ssize_t got = read(fd, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return false;
         if (got == 0)
-            break;
-        filled += static_cast<size_t>(got);
+            return true;
+        bytes.setSize(bytes.size() + static_cast<size_t>(got));
     }
-    bytes.resize(filled);
-    return true;
 }
 
 } // namespace
 
-bool readRegularFile(const wxString& path, std::string& bytes)
+void Bytes::reserve(size_t capacity)
+{
+    if (capacity <= storage_.size())
+        return;
+    LargeArray<char> larger(capacity);
+    if (size_ != 0)
+        std::memcpy(larger.data(), storage_.data(), size_);
+    storage_ = std::move(larger);
+}
+
+void Bytes::clear()
+{
+    storage_ = LargeArray<char>();
+    size_ = 0;
+}
+
+bool readRegularFile(const wxString& path, Bytes& bytes)
 {
     bytes.clear();
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
@@ -90,17 +107,15 @@ bool readRegularFile(const wxString& path, std::string& bytes)
     }
     try {
         // One byte more than the file's length shows the end at once.
-        bytes.resize(static_cast<size_t>(info.st_size) + 1);
-        if (!readToEnd(fd.get(), bytes, 0)) {
+        bytes.reserve(static_cast<size_t>(info.st_size) + 1);
+        if (!readToEnd(fd.get(), bytes)) {
             const int error = errno;
             bytes.clear();
-            bytes.shrink_to_fit();
             wxLogSysError(error, "can't read from file '%s'", path);
             return false;
         }
     } catch (const std::bad_alloc&) {
         bytes.clear();
-        bytes.shrink_to_fit();
         wxLogError("Not enough memory to read '%s' (%llu bytes).", path,
                    static_cast<unsigned long long>(info.st_size));
         return false;
@@ -110,49 +125,43 @@ bool readRegularFile(const wxString& path, std::string& bytes)
 
 std::string readBytes(const wxString& path)
 {
-    std::string bytes;
+    Bytes bytes;
     readRegularFile(path, bytes);
-    return bytes;
+    return std::string(bytes.data(), bytes.size());
 }
 
-void applyLineEnds(std::string& bytes)
+void applyLineEnds(Bytes& bytes)
 {
+    char* const data = bytes.data();
+    size_t n = bytes.size();
+    if (n == 0)
+        return;
     if (Platform::ctrlZEndsText) {
-        const size_t ctrlZ = bytes.find('\x1A');
-        if (ctrlZ != std::string::npos)
-            bytes.resize(ctrlZ);
+        if (const void* ctrlZ = std::memchr(data, '\x1A', n))
+            n = static_cast<size_t>(static_cast<const char*>(ctrlZ) - data);
     }
-    if (!Platform::readsCrLfAsLf)
-        return;
-
-    size_t out = bytes.find("\r\n");
-    if (out == std::string::npos)
-        return;
-    const size_t n = bytes.size();
-    for (size_t i = out; i < n; ++i) {
-        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-            continue;
-        bytes[out++] = bytes[i];
+    if (Platform::readsCrLfAsLf) {
+        size_t out = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
+                continue;
+            data[out++] = data[i];
+        }
+        n = out;
     }
-    bytes.resize(out);
+    bytes.setSize(n);
 }
 
-bool readTextBytes(const wxString& path, std::string& bytes)
+bool readTextBytes(const wxString& path, Bytes& bytes)
 {
     if (!readRegularFile(path, bytes))
         return false;
-    const size_t zero = bytes.find('\0');
-    if (zero != std::string::npos)
-        bytes.resize(zero);
+    if (bytes.size() == 0)
+        return true;
+    if (const void* zero = std::memchr(bytes.data(), '\0', bytes.size()))
+        bytes.setSize(static_cast<size_t>(static_cast<const char*>(zero) - bytes.data()));
     applyLineEnds(bytes);
     return true;
-}
-
-std::string readTextBytes(const wxString& path)
-{
-    std::string bytes;
-    readTextBytes(path, bytes);
-    return bytes;
 }
 
 namespace {
@@ -195,10 +204,10 @@ inline size_t validSequenceLength(unsigned char b0)
 
 } // namespace
 
-bool isUtf8(const char* bytes, size_t length)
+namespace {
+
+bool isUtf8Slice(const unsigned char* s, const unsigned char* end)
 {
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
-    const unsigned char* const end = s + length;
     while (s < end) {
         // Word lists are mostly ASCII: skip it eight bytes at a time.
         uint64_t eight;
@@ -216,6 +225,31 @@ bool isUtf8(const char* bytes, size_t length)
         s += len;
     }
     return true;
+}
+
+// A slice is worth a thread of its own from this many bytes on.
+constexpr size_t bytesPerSlice = 1 << 20;
+
+} // namespace
+
+bool isUtf8(const char* bytes, size_t length)
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+    const size_t slices = ParallelSlices::sliceCount(length, bytesPerSlice);
+    if (slices == 1)
+        return isUtf8Slice(text, text + length);
+    // A slice begins where a character can: its first bytes that continue a
+    // character belong to the slice before, which judges that character.
+    auto startOf = [&](size_t at) {
+        while (at < length && continuation(text[at]))
+            ++at;
+        return at;
+    };
+    std::vector<char> valid(slices, 1);
+    ParallelSlices::run(length, slices, [&](size_t k, size_t begin, size_t end) {
+        valid[k] = isUtf8Slice(text + startOf(begin), text + startOf(end));
+    });
+    return std::all_of(valid.begin(), valid.end(), [](char v) { return v != 0; });
 }
 
 size_t decodeValidUtf8(const char* bytes, size_t length, wchar_t* out)
@@ -274,7 +308,8 @@ bool decodeUtf8(const char* bytes, size_t length, FirstCharacter first, wxString
 
 wxString readUtf8(const wxString& path, FirstCharacter first)
 {
-    const std::string bytes = readTextBytes(path);
+    Bytes bytes;
+    readTextBytes(path, bytes);
     wxString text;
     if (!decodeUtf8(bytes.data(), bytes.size(), first, text))
         text.clear();
@@ -283,9 +318,10 @@ wxString readUtf8(const wxString& path, FirstCharacter first)
 
 wxString readWith(const wxString& path, const wxMBConv& conv)
 {
-    std::string bytes = readBytes(path);
+    Bytes bytes;
+    readRegularFile(path, bytes);
     applyLineEnds(bytes);
-    if (bytes.empty())
+    if (bytes.size() == 0)
         return wxString();
     // A failed conversion gives the empty string.
     return wxString(bytes.data(), conv, bytes.size());

@@ -2,11 +2,33 @@
 // ignored-characters, languages and characters readers do.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <wx/string.h>
 
+#include "LargeArray.h"
+
 namespace FileText {
+
+// A file's bytes, in memory that is not cleared before the read fills it
+// (see LargeArray): a large word list is touched once, by the read itself.
+class Bytes {
+public:
+    const char* data() const { return storage_.data(); }
+    char* data() { return storage_.data(); }
+    size_t size() const { return size_; }
+    size_t capacity() const { return storage_.size(); }
+    // Room for at least capacity bytes, keeping the bytes there are.
+    void reserve(size_t capacity);
+    // The first size bytes count; size is not above capacity().
+    void setSize(size_t size) { size_ = size; }
+    void clear();
+
+private:
+    LargeArray<char> storage_;
+    size_t size_ = 0;
+};
 
 // What a reader does with the first character of a file's text.
 enum class FirstCharacter {
@@ -19,22 +41,22 @@ enum class FirstCharacter {
 // be read, a folder, a named pipe or a device, and a file too large for
 // memory give false and one error in the toolkit's log naming the file and
 // the reason. The open never blocks.
-bool readRegularFile(const wxString& path, std::string& bytes);
+bool readRegularFile(const wxString& path, Bytes& bytes);
 
 // The bytes of the file, or "" when readRegularFile refuses it.
 std::string readBytes(const wxString& path);
 
 // The platform's reading of line ends (see Platform.h): CR LF as LF where
 // the platform reads so, and the text cut at a Ctrl-Z byte on Windows.
-void applyLineEnds(std::string& bytes);
+void applyLineEnds(Bytes& bytes);
 
 // The bytes the UTF-8 readers decode: the file up to its first zero byte,
 // with the platform's line ends. False, and bytes empty, when the file was
 // refused.
-bool readTextBytes(const wxString& path, std::string& bytes);
-std::string readTextBytes(const wxString& path);
+bool readTextBytes(const wxString& path, Bytes& bytes);
 
-// Strict UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
+// Strict UTF-8 (no overlong forms, surrogates or code points above U+10FFFF),
+// judged on several threads at once when there is much of it.
 // On well-formed text it gives what wxConvUTF8 gives; wxConvUTF8 also lets
 // the three-byte and four-byte overlong forms, surrogates and code points up
 // to U+13FFFF through, and the toolkit asserts when it converts the last of

@@ -74,7 +74,7 @@ bool PelvarIO::buildTable()
     // that counting and splitting the decoded text would give, without
     // building that text, which would be four bytes a character on top of
     // the cells.
-    std::string bytes;
+    FileText::Bytes bytes;
     if (!FileText::readTextBytes(fileName, bytes))
         return false;
     if (!FileText::isUtf8(bytes.data(), bytes.size())) {

@@ -288,7 +288,11 @@ bool Search::fillResults()
                                            [&](const fileRep& later) { return later.array == source; });
         const bool move = lastUser && static_cast<unsigned long>(entry.resultArrayCounter) * moveFraction
                                           >= entry.numOfRows;
-        PelvarIO* const owner = move ? ownerOf(source) : nullptr;
+        // When most of its rows move, the list's blocks go back as the rows
+        // are filled, so that the list and the results are never held whole
+        // together; otherwise the list goes at once when its rows are done.
+        const bool mostMove = move && static_cast<unsigned long>(entry.resultArrayCounter) * 2 >= entry.numOfRows;
+        PelvarIO* const owner = mostMove ? ownerOf(source) : nullptr;
         for (int j = 0; j < entry.resultArrayCounter && cellIndex < resultArrayCounter; ++j) {
             if (cellIndex % resultBlockRows == 0) {
                 const size_t first = static_cast<size_t>(cellIndex);
@@ -314,7 +318,6 @@ bool Search::fillResults()
         if (lastUser && source)
             releaseTable(source);
     }
-    Platform::releaseFreeMemory();
     return true;
 }
 

@@ -113,18 +113,16 @@ RowKeys::RowKeys(const SortKeyMaker& maker, size_t collationLength, wxString** r
         ++bits;
     const size_t headLength = 64 / bits;
 
-    // The keys of consecutive slices of rows are made on several threads,
-    // then laid end to end in row order.
-    struct Part {
-        std::vector<SortItem> items;
-        std::vector<int32_t> tails;
-        std::vector<size_t> ends; // each row's tail ends here in tails
-    };
-    std::vector<Part> parts(ParallelSlices::sliceCount(count, rowsPerSlice));
-    ParallelSlices::run(count, parts.size(), [&](size_t k, size_t begin, size_t end) {
-        Part& part = parts[k];
-        part.items.reserve(end - begin);
-        part.ends.reserve(end - begin);
+    // The keys of consecutive slices of rows are made on several threads:
+    // each row's item and the end of its tail within its slice's own tails
+    // go straight into place, then the slices' tails are laid end to end in
+    // row order, also on several threads.
+    items_ = LargeArray<SortItem>(count);
+    starts_ = LargeArray<size_t>(count + 1);
+    const size_t slices = ParallelSlices::sliceCount(count, rowsPerSlice);
+    std::vector<std::vector<int32_t>> sliceTails(slices);
+    ParallelSlices::run(count, slices, [&](size_t k, size_t begin, size_t end) {
+        std::vector<int32_t>& tails = sliceTails[k];
         std::vector<int32_t> key;
         for (size_t r = begin; r < end; ++r) {
             key.clear();
@@ -132,24 +130,24 @@ RowKeys::RowKeys(const SortKeyMaker& maker, size_t collationLength, wxString** r
             uint64_t head = 0;
             for (size_t i = 0; i < headLength; ++i)
                 head = (head << bits) | (i < key.size() ? uint64_t(key[i] + 2) : 0);
-            part.items.push_back({head, static_cast<uint32_t>(r), 0});
+            items_[r] = {head, static_cast<uint32_t>(r), 0};
             if (key.size() > headLength)
-                part.tails.insert(part.tails.end(), key.begin() + static_cast<std::ptrdiff_t>(headLength), key.end());
-            part.ends.push_back(part.tails.size());
+                tails.insert(tails.end(), key.begin() + static_cast<std::ptrdiff_t>(headLength), key.end());
+            starts_[r + 1] = tails.size();
         }
     });
 
-    starts_.reserve(count + 1);
-    starts_.push_back(0);
-    items_.reserve(count);
-    for (Part& part : parts) {
-        const size_t offset = tails_.size();
-        items_.insert(items_.end(), part.items.begin(), part.items.end());
-        tails_.insert(tails_.end(), part.tails.begin(), part.tails.end());
-        for (size_t end : part.ends)
-            starts_.push_back(offset + end);
-        part = Part();
-    }
+    std::vector<size_t> offsets(slices + 1, 0);
+    for (size_t k = 0; k < slices; ++k)
+        offsets[k + 1] = offsets[k] + sliceTails[k].size();
+    tails_ = LargeArray<int32_t>(offsets[slices]);
+    ParallelSlices::run(count, slices, [&](size_t k, size_t begin, size_t end) {
+        std::copy(sliceTails[k].begin(), sliceTails[k].end(), tails_.data() + offsets[k]);
+        std::vector<int32_t>().swap(sliceTails[k]);
+        for (size_t r = begin; r < end; ++r)
+            starts_[r + 1] += offsets[k];
+    });
+    starts_[0] = 0;
 }
 
 void RowKeys::mergeRuns(const SortItem* from, SortItem* to, size_t low, size_t high, size_t width) const
@@ -171,7 +169,7 @@ void RowKeys::mergeRuns(const SortItem* from, SortItem* to, size_t low, size_t h
     }
 }
 
-std::vector<RowPlacement> RowKeys::inKeyOrder()
+LargeArray<RowPlacement> RowKeys::inKeyOrder()
 {
     // A stable merge sort that counts as it sorts: every row of a right run
     // came after the rows of the left run in the table, and each merge adds
@@ -197,7 +195,7 @@ std::vector<RowPlacement> RowKeys::inKeyOrder()
     // table. Blocks are independent, and so are the merges of one pass:
     // they run on several threads, each over its own part of the table.
     const size_t block = 16384;
-    std::vector<SortItem> other(count);
+    LargeArray<SortItem> other(count);
     const size_t blocks = (count + block - 1) / block;
     ParallelSlices::run(blocks, ParallelSlices::sliceCount(blocks, 1), [&](size_t, size_t first, size_t last) {
         for (size_t b = first; b < last; ++b) {
@@ -228,10 +226,16 @@ std::vector<RowPlacement> RowKeys::inKeyOrder()
 
     // Within a run of equal keys the rows stand in table order, so the
     // equal rows before a row are the ones before it in its run.
-    std::vector<RowPlacement> placements(count);
+    // The comparisons with each row's neighbour are made on several threads;
+    // the count of equal rows then runs through the rows once.
+    LargeArray<RowPlacement> placements(count);
+    ParallelSlices::run(count, ParallelSlices::sliceCount(count, rowsPerSlice), [&](size_t, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            placements[i].equal = i > 0 && compare(from[i - 1], from[i]) == 0;
+    });
     uint32_t equal = 0;
     for (size_t i = 0; i < count; ++i) {
-        equal = i > 0 && compare(from[i - 1], from[i]) == 0 ? equal + 1 : 0;
+        equal = placements[i].equal ? equal + 1 : 0;
         placements[i] = {from[i].row, from[i].notAfter - equal, equal};
     }
     return placements;

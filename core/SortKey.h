@@ -15,6 +15,7 @@
 #include <wx/string.h>
 
 #include "Collation.h"
+#include "LargeArray.h"
 
 class SortKeyMaker {
 public:
@@ -66,7 +67,7 @@ public:
 
     // Every row, in key order, rows with equal keys in table order, with
     // its counts of earlier rows. Called once: it sorts the keys in place.
-    std::vector<RowPlacement> inKeyOrder();
+    LargeArray<RowPlacement> inKeyOrder();
 
 private:
     // A row with the head of its key packed into one integer that orders as
@@ -90,7 +91,7 @@ private:
     // from one buffer into the other, counting.
     void mergeRuns(const SortItem* from, SortItem* to, size_t low, size_t high, size_t width) const;
 
-    std::vector<SortItem> items_; // every row with the head of its key, in table order until sorted
-    std::vector<int32_t> tails_;  // the rest of every row's key, one after the other
-    std::vector<size_t> starts_;  // row r's tail is tails_[starts_[r], starts_[r + 1])
+    LargeArray<SortItem> items_; // every row with the head of its key, in table order until sorted
+    LargeArray<int32_t> tails_;  // the rest of every row's key, one after the other
+    LargeArray<size_t> starts_;  // row r's tail is tails_[starts_[r], starts_[r + 1])
 };

@@ -1,5 +1,6 @@
 #include "StringTable.h"
 
+#include "ParallelSlices.h"
 #include "Platform.h"
 
 #include <algorithm>
@@ -26,8 +27,7 @@ bool StringTable::tryResetInBlocks(size_t rows, size_t columns, size_t blocks)
 {
     // Release the old cells first so that two large tables never coexist.
     rowPointers_.reset();
-    blocks_.clear();
-    blocks_.shrink_to_fit();
+    releaseBlocks();
     rowCount_ = 0;
     columnCount_ = 0;
 
@@ -45,6 +45,36 @@ bool StringTable::tryResetInBlocks(size_t rows, size_t columns, size_t blocks)
     rowCount_ = rows;
     columnCount_ = columns;
     return true;
+}
+
+StringTable& StringTable::operator=(StringTable&& other) noexcept
+{
+    if (this != &other) {
+        releaseBlocks();
+        blocks_ = std::move(other.blocks_);
+        rowPointers_ = std::move(other.rowPointers_);
+        rowCount_ = other.rowCount_;
+        columnCount_ = other.columnCount_;
+        other.rowCount_ = 0;
+        other.columnCount_ = 0;
+    }
+    return *this;
+}
+
+void StringTable::releaseBlocks() noexcept
+{
+    try {
+        ParallelSlices::run(blocks_.size(), ParallelSlices::sliceCount(blocks_.size(), 1),
+                            [this](size_t, size_t first, size_t last) {
+                                for (size_t b = first; b < last; ++b)
+                                    blocks_[b].release();
+                            });
+    } catch (...) {
+        // Only the threads' own bookkeeping can fail, for memory: the blocks
+        // left then go one by one below.
+    }
+    blocks_.clear();
+    blocks_.shrink_to_fit();
 }
 
 StringTable::Block& StringTable::Block::operator=(Block&& other) noexcept

@@ -18,10 +18,12 @@ public:
     StringTable() = default;
     StringTable(size_t rows, size_t columns) { reset(rows, columns); }
 
+    ~StringTable() { releaseBlocks(); }
+
     StringTable(const StringTable&) = delete;
     StringTable& operator=(const StringTable&) = delete;
     StringTable(StringTable&&) = default;
-    StringTable& operator=(StringTable&&) = default;
+    StringTable& operator=(StringTable&& other) noexcept;
 
     // Replaces the table with rows x columns empty cells. A table of 0 rows
     // still has its (empty) row-pointer array.
@@ -70,6 +72,11 @@ private:
         wxString* cells_ = nullptr;
         size_t count_ = 0;
     };
+    // Frees every block, several at once when there are several: the cells
+    // of a block were made on one thread, so each thread frees memory of
+    // a heap of its own.
+    void releaseBlocks() noexcept;
+
     std::vector<Block> blocks_;
     std::unique_ptr<wxString*[]> rowPointers_;
     size_t rowCount_ = 0;
