@@ -3,6 +3,7 @@
 // failure names the file, and entry k still stands for line k.
 #include "FileFaults.h"
 #include "LogCapture.h"
+#include "PlatformColumns.h"
 #include "SearchRoadFixture.h"
 
 #include <wx/filedlg.h>
@@ -11,7 +12,7 @@ namespace {
 
 // Written out here, so that a wrong line end or data folder in the program
 // fails the test.
-const std::string eol = Platform::isWindows ? "\r\n" : "\n";
+const std::string eol = Expected::eol();
 const std::string oldSearch =
     Platform::isMacos ? "Ulmik Kestrom.app/Contents/Resources/settings_oldsearch" : "data/settings_oldsearch";
 

@@ -1,6 +1,7 @@
 #include "CollationTestAccess.h"
 
 #include "Platform.h"
+#include "PlatformColumns.h"
 
 #include <LogCapture.h>
 
@@ -42,7 +43,7 @@ TEST_F(IgnoredCharsFile, LineRules)
         {"non-ASCII characters", u8(L"\u00e4,a\n\u0451,\n"), {{0x00e4, 'a'}, {0x0451, '$'}}},
         {"the text ends at a zero byte", std::string("a,b\n\0c,d\n", 9), {{'a', 'b'}}},
         {"Ctrl-Z ends the text on windows only", "a,b\n\x1A" "c,d\n",
-         Platform::ctrlZEndsText ? Pairs{{'a', 'b'}} : Pairs{{'a', 'b'}, {'c', 'd'}}},
+         builtFor == Column::windows ? Pairs{{'a', 'b'}} : Pairs{{'a', 'b'}, {'c', 'd'}}},
         {"invalid UTF-8 reads as empty", "a,b\n\xFF,c\n", {}},
         {"an empty file", "", {}},
     };

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "OldSearchFile.h"
 #include "Platform.h"
+#include "PlatformColumns.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 using Grid = std::vector<std::vector<wxString>>;
 
-const std::string eol = Platform::lineEnd();
+const std::string eol = Expected::eol();
 
 bool writeGrid(const wxString& path, const Grid& grid, int cols)
 {

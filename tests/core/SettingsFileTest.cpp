@@ -2,6 +2,7 @@
 // kept or added, and writes that fail or meet each other.
 #include "FileFaults.h"
 #include "Platform.h"
+#include "PlatformColumns.h"
 #include "SettingsFile.h"
 #include "TempDir.h"
 
@@ -18,7 +19,7 @@ namespace {
 const std::string bom = "\xEF\xBB\xBF";
 // Written out here rather than asked of the platform header, so that a
 // wrong line end there fails these tests.
-const std::string eol = Platform::isWindows ? "\r\n" : "\n";
+const std::string eol = Expected::eol();
 
 class SettingsFileTest : public ::testing::Test {
 protected:

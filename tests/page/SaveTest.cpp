@@ -1,6 +1,7 @@
 #include "IO.h"
 #include "LogCapture.h"
 #include "Platform.h"
+#include "PlatformColumns.h"
 #include "Save.h"
 #include "StringTable.h"
 #include "TableOf.h"
@@ -28,7 +29,7 @@ namespace {
 const std::string bom = "\xEF\xBB\xBF";
 // Written out here rather than asked of the platform header, so that a
 // wrong line end there fails these tests.
-const std::string eol = Platform::isWindows ? "\r\n" : "\n";
+const std::string eol = Expected::eol();
 
 bool save(const wxString& path, const StringTable& table)
 {

@@ -4,6 +4,7 @@
 #include "FrameTestAccess.h"
 #include "LogCapture.h"
 #include "Platform.h"
+#include "PlatformColumns.h"
 #include "SettingsFixture.h"
 
 #include <wx/listbox.h>
@@ -13,7 +14,7 @@ namespace {
 using SettingsFormatTest = SettingsFixture;
 
 const std::string bom = "\xEF\xBB\xBF";
-const std::string eol = Platform::lineEnd();
+const std::string eol = Expected::eol();
 
 // On Windows the mark is the first character of line 1, which then is not
 // "TRUE"; macOS drops it. What OK writes never carries one.

@@ -4,13 +4,14 @@
 // names the file, and the dialog goes on as after a write.
 #include "FileFaults.h"
 #include "LogCapture.h"
+#include "PlatformColumns.h"
 #include "Search.h"
 #include "SettingsFixture.h"
 
 namespace {
 
 // Written out here, so that a wrong line end in the program fails the test.
-const std::string eol = Platform::isWindows ? "\r\n" : "\n";
+const std::string eol = Expected::eol();
 
 enum class Fault {
     FolderOnly,       // the data folder cannot be written, the file can
