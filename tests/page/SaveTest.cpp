@@ -1,3 +1,4 @@
+#include "FileFaults.h"
 #include "IO.h"
 #include "LogCapture.h"
 #include "Platform.h"
@@ -10,16 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <csignal>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -39,19 +36,6 @@ bool save(const wxString& path, const StringTable& table)
     saver.setFilePath(path);
     saver.setArray(table.rows());
     return saver.saveFile();
-}
-
-// The names in a folder, so that a test can see no temporary file is left.
-std::vector<wxString> namesIn(const wxString& folder)
-{
-    std::vector<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class SaveTest : public ::testing::Test {
@@ -210,15 +194,11 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFileWhole)
         ASSERT_TRUE(writeBytes(path, "old content"));
         const StringTable table = tableOf(Cells(rows, std::vector<wxString>{"a fairly long cell", "another"}), 2);
 
-        struct rlimit saved;
-        ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-        struct rlimit small = saved;
-        small.rlim_cur = 4096;
-        void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-        const bool written = save(path, table);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, oldHandler);
+        bool written = true;
+        {
+            const FileSizeLimit limit(4096);
+            written = save(path, table);
+        }
 
         EXPECT_FALSE(written) << rows << " rows";
         EXPECT_TRUE(LogCapture::instance().hasError({path, "too large"})) << LogCapture::instance().dump();
@@ -226,31 +206,6 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFileWhole)
         EXPECT_EQ(std::vector<wxString>{"out.csv"}, namesIn(dir.path()));
     }
 }
-
-// Drops to an unprivileged user for its lifetime when running as root, so
-// that file permissions apply; the saved user id allows the way back.
-class Unprivileged {
-public:
-    Unprivileged()
-    {
-        if (geteuid() != 0)
-            return;
-        dropped_ = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
-        failed_ = !dropped_;
-    }
-    ~Unprivileged()
-    {
-        if (dropped_) {
-            setresuid(0, 0, 0);
-            setresgid(0, 0, 0);
-        }
-    }
-    bool failed() const { return failed_; }
-
-private:
-    bool dropped_ = false;
-    bool failed_ = false;
-};
 
 // Replacing by renaming would ignore a read-only target; it is refused.
 TEST_F(SaveTest, ReadOnlyTargetIsRefused)
@@ -262,7 +217,7 @@ TEST_F(SaveTest, ReadOnlyTargetIsRefused)
 
     bool result = true;
     {
-        Unprivileged user;
+        const UnprivilegedScope user;
         if (user.failed())
             GTEST_SKIP() << "cannot switch to an unprivileged user";
         result = save(path, tableOf({{"a"}}, 1));
