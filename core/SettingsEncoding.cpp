@@ -38,11 +38,6 @@ size_t byteOrderMark(const std::string& bytes, Form& form)
     return 0;
 }
 
-bool isScalarValue(uint32_t value)
-{
-    return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-}
-
 // A code unit of width bytes at p, in the given byte order.
 uint32_t unitAt(const unsigned char* p, size_t width, bool bigEndian)
 {
@@ -82,31 +77,12 @@ bool decodeWide(const char* bytes, size_t length, size_t width, bool bigEndian, 
                 p += width;
             }
         }
-        if (!isScalarValue(value))
+        if (!FileText::isScalarValue(value))
             return false;
         decoded += static_cast<wchar_t>(value);
     }
     text = wxString(decoded);
     return true;
-}
-
-void appendUtf8(std::string& out, uint32_t value)
-{
-    if (value < 0x80) {
-        out += static_cast<char>(value);
-    } else if (value < 0x800) {
-        out += static_cast<char>(0xC0 | (value >> 6));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        out += static_cast<char>(0xE0 | (value >> 12));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (value >> 18));
-        out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    }
 }
 
 } // namespace
@@ -138,10 +114,8 @@ bool encode(const wxString& text, std::string& bytes)
     if (Platform::recognisesByteOrderMark && text.StartsWith(wxString(wxUniChar(0xFEFF))))
         out = "\xEF\xBB\xBF";
     for (const wxUniChar ch : text) {
-        const uint32_t value = ch.GetValue();
-        if (!isScalarValue(value))
+        if (!FileText::appendUtf8(out, ch.GetValue()))
             return false;
-        appendUtf8(out, value);
     }
     bytes.swap(out);
     return true;

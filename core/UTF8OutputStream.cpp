@@ -1,5 +1,7 @@
 #include "UTF8OutputStream.h"
 
+#include "FileText.h"
+
 #include <cstdint>
 
 namespace {
@@ -31,28 +33,9 @@ void wxUTF8OutputStream::Write(const wxString& outputString)
     const wchar_t* const text = outputString.wc_str();
     const size_t length = outputString.length();
     for (size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<uint32_t>(text[i]);
-        if (c < 0x80) {
-            m_pending += static_cast<char>(c);
-        } else if (c < 0x800) {
-            m_pending += static_cast<char>(0xC0 | (c >> 6));
-            m_pending += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            // A string that cannot be encoded would otherwise vanish from
-            // the file without a trace.
-            if (c >= 0xD800 && c <= 0xDFFF) {
-                m_failed = true;
-                return;
-            }
-            m_pending += static_cast<char>(0xE0 | (c >> 12));
-            m_pending += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            m_pending += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c <= 0x10FFFF) {
-            m_pending += static_cast<char>(0xF0 | (c >> 18));
-            m_pending += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            m_pending += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            m_pending += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
+        // A string that cannot be encoded would otherwise vanish from the
+        // file without a trace.
+        if (!FileText::appendUtf8(m_pending, static_cast<uint32_t>(text[i]))) {
             m_failed = true;
             return;
         }
