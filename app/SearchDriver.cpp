@@ -140,7 +140,8 @@ wxString PelvarFrm::getTextWithPosition()
 // them; the caller owns the array. Every ticked entry takes part.
 wxString* PelvarFrm::getFileSelected(int& numOfNames)
 {
-    if (MainList->GetCount() > 0 && MainList->IsChecked(0) && WxNotebook1->GetPageCount() > 0)
+    if (listStartsWithOldSearch && MainList->GetCount() > 0 && MainList->IsChecked(0)
+        && WxNotebook1->GetPageCount() > 0)
         createOldSearch();
 
     std::vector<unsigned int> selections;

@@ -123,13 +123,6 @@ bool readRegularFile(const wxString& path, Bytes& bytes)
     return true;
 }
 
-std::string readBytes(const wxString& path)
-{
-    Bytes bytes;
-    readRegularFile(path, bytes);
-    return std::string(bytes.data(), bytes.size());
-}
-
 void applyLineEnds(Bytes& bytes)
 {
     char* const data = bytes.data();

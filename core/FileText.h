@@ -44,9 +44,6 @@ enum class FirstCharacter {
 // the reason. The open never blocks.
 bool readRegularFile(const wxString& path, Bytes& bytes);
 
-// The bytes of the file, or "" when readRegularFile refuses it.
-std::string readBytes(const wxString& path);
-
 // The platform's reading of line ends (see Platform.h): CR LF as LF where
 // the platform reads so, and the text cut at a Ctrl-Z byte on Windows.
 void applyLineEnds(Bytes& bytes);

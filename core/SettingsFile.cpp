@@ -8,19 +8,20 @@
 
 #include <wx/file.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/log.h>
 
 namespace SettingsFile {
 
 namespace {
 
-// The file's bytes. The reader gives no bytes for a file it could not read
-// as well as for an empty one; only a regular file of length 0 is empty.
+// The file's bytes; false, with the reason logged, when it cannot be read.
 bool readFile(const wxString& path, std::string& bytes)
 {
-    bytes = FileText::readBytes(path);
-    return !bytes.empty() || (wxFileName::FileExists(path) && wxFileName::GetSize(path) == 0);
+    FileText::Bytes raw;
+    if (!FileText::readRegularFile(path, raw))
+        return false;
+    bytes.assign(raw.data(), raw.size());
+    return true;
 }
 
 } // namespace
