@@ -38,10 +38,9 @@ void PelvarFrm::getFileArray()
     // The old-search line is shown only once the file holds it, so that
     // entry k still stands for line k when the file cannot be written.
     if (list.empty() || !isOldSearch(list[0])) {
-        SettingsLines withOldSearch = list;
-        withOldSearch.insert(oldSearchFile(), 0);
-        if (SettingsFile::write(withOldSearch, listFile()))
-            list = withOldSearch;
+        list.insert(oldSearchFile(), 0);
+        if (!SettingsFile::write(list, listFile()))
+            list.remove(0);
     }
     listStartsWithOldSearch = !list.empty() && isOldSearch(list[0]);
     for (size_t k = 0; k < list.count(); ++k) {

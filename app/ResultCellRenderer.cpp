@@ -31,7 +31,9 @@ void ResultCellRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, cons
     int hAlign, vAlign;
     attr.GetAlignment(&hAlign, &vAlign);
 
-    if (attr.GetOverflow() && !text.empty()) {
+    // Only an empty cell to the right lets the text run on.
+    if (attr.GetOverflow() && !text.empty() && col + 1 < grid.GetNumberCols()
+        && grid.GetTable()->IsEmptyCell(row, col + 1)) {
         const int bestWidth = DoGetBestSize(attr, dc, text).GetWidth();
         int lastCol = col;
         int width = rect.width;

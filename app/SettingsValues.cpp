@@ -14,11 +14,39 @@ namespace {
 // million points the toolkit's size in 1/1024 points overflows.
 constexpr int largestPointSize = 16383;
 
+// The leading decimal number of a line, as wxString::ToLong reads it:
+// leading white space and a sign are accepted, anything after the digits
+// is ignored, and a line without leading digits gives 0. False, leaving
+// value alone, when the number lies outside the range of int.
+bool leadingNumber(const wxString& line, int& value)
+{
+    wxString::const_iterator p = line.begin();
+    const wxString::const_iterator end = line.end();
+    while (p != end && wxIsspace(*p))
+        ++p;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
+    long long number = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        number = number * 10 + (*p - '0');
+        if (number > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    if (negative)
+        number = -number;
+    if (number > INT_MAX || number < INT_MIN)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
 // The number, or fallback when it lies outside the range of int.
 int leadingNumberOr(const wxString& line, int fallback)
 {
     int value = fallback;
-    return leadingNumber(line, value) ? value : fallback;
+    leadingNumber(line, value);
+    return value;
 }
 
 // The font file's style and weight codes are the toolkit's classic numbers
@@ -68,29 +96,6 @@ int weightCode(const wxFont& font)
 }
 
 } // namespace
-
-bool leadingNumber(const wxString& line, int& value)
-{
-    wxString::const_iterator p = line.begin();
-    const wxString::const_iterator end = line.end();
-    while (p != end && wxIsspace(*p))
-        ++p;
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '-' || *p == '+'))
-        ++p;
-    long long number = 0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-        number = number * 10 + (*p - '0');
-        if (number > static_cast<long long>(INT_MAX) + 1)
-            return false;
-    }
-    if (negative)
-        number = -number;
-    if (number > INT_MAX || number < INT_MIN)
-        return false;
-    value = static_cast<int>(number);
-    return true;
-}
 
 int saveCounter(const wxArrayString& lines)
 {

@@ -9,12 +9,6 @@
 
 namespace SettingsValues {
 
-// The leading decimal number of a line, as wxString::ToLong reads it:
-// leading white space and a sign are accepted, anything after the digits
-// is ignored, and a line without leading digits gives 0. False, leaving
-// value alone, when the number lies outside the range of int.
-bool leadingNumber(const wxString& line, int& value);
-
 // The counter of a file of these lines: its first line's number. A file
 // without a line counts as a fresh one (1), and so does a number that an
 // int cannot hold, as an unreadable file does.

@@ -86,11 +86,7 @@ PelvarFrm* startWindow(const char* path)
         std::ofstream list(Platform::dataFile("settings_openfiles").utf8_string(), std::ios::binary);
         list << Platform::dataFile("settings_oldsearch").utf8_string() << "\n" << path << "\n";
     }
-    auto* frame = new PelvarFrm(nullptr, "Ulmik Kestrom", wxDefaultPosition, wxDefaultSize,
-                                wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX);
-    parentFrame = frame;
-    wxTheApp->SetTopWindow(frame);
-    frame->Show(true);
+    PelvarFrm* const frame = openMainWindow(*wxTheApp);
     pump();
     child<wxCheckListBox>(frame, ID_MAIN_LIST)->Check(1);
     return frame;

@@ -133,9 +133,11 @@ void applyLineEnds(Bytes& bytes)
         if (const void* ctrlZ = std::memchr(data, '\x1A', n))
             n = static_cast<size_t>(static_cast<const char*>(ctrlZ) - data);
     }
-    if (Platform::readsCrLfAsLf) {
-        size_t out = 0;
-        for (size_t i = 0; i < n; ++i) {
+    // Bytes before the first CR stay where they are.
+    const void* cr = Platform::readsCrLfAsLf ? std::memchr(data, '\r', n) : nullptr;
+    if (cr) {
+        size_t out = static_cast<size_t>(static_cast<const char*>(cr) - data);
+        for (size_t i = out; i < n; ++i) {
             if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
                 continue;
             data[out++] = data[i];

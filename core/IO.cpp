@@ -84,11 +84,9 @@ bool PelvarIO::buildTable()
     const size_t first = FileText::leadingBytes(bytes.data(), bytes.size(), firstCharacterRule(fileName));
     const char* const text = bytes.data() + first;
     const char* const end = bytes.data() + bytes.size();
-    if (!WordListTable::build(text, end, WordListTable::slicesFor(bytes.size()), table, noRows, noCols)) {
-        wxLogError("Not enough memory to read '%s' as a table of %lu rows and %lu columns.", fileName, noRows,
-                   noCols);
-        return false;
-    }
+    // A table too large for memory is refused as fileOpener refuses one.
+    if (!WordListTable::build(text, end, WordListTable::slicesFor(bytes.size()), table, noRows, noCols))
+        throw std::bad_alloc();
     words = table.rows();
     return true;
 }

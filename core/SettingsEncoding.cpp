@@ -47,16 +47,6 @@ uint32_t unitAt(const unsigned char* p, size_t width, bool bigEndian)
     return value;
 }
 
-bool decodeUtf8(const char* bytes, size_t length, wxString& text)
-{
-    if (!FileText::isUtf8(bytes, length))
-        return false;
-    std::wstring decoded(length, L'\0');
-    decoded.resize(FileText::decodeValidUtf8(bytes, length, &decoded[0]));
-    text = wxString(decoded);
-    return true;
-}
-
 // UTF-16 with its surrogates paired, or UTF-32 of scalar values only, in
 // whole code units.
 bool decodeWide(const char* bytes, size_t length, size_t width, bool bigEndian, wxString& text)
@@ -103,7 +93,7 @@ bool decode(const std::string& bytes, wxString& text)
     case Form::Utf32BE:
         return decodeWide(rest, length, 4, true, text);
     default:
-        return decodeUtf8(rest, length, text);
+        return FileText::decodeUtf8(rest, length, FileText::FirstCharacter::Keep, text);
     }
 }
 

@@ -81,7 +81,6 @@ StringTable::Block& StringTable::Block::operator=(Block&& other) noexcept
 {
     if (this != &other) {
         release();
-        std::swap(memory_, other.memory_);
         std::swap(cells_, other.cells_);
         std::swap(count_, other.count_);
         end = other.end;
@@ -93,10 +92,9 @@ bool StringTable::Block::make(size_t count)
 {
     release();
     // One byte at least, so that a block of no cells is not null.
-    memory_ = Platform::allocateLarge(std::max<size_t>(count * sizeof(wxString), 1));
-    if (!memory_)
+    cells_ = static_cast<wxString*>(Platform::allocateLarge(std::max<size_t>(count * sizeof(wxString), 1)));
+    if (!cells_)
         return false;
-    cells_ = static_cast<wxString*>(memory_);
     for (size_t i = 0; i < count; ++i)
         new (cells_ + i) wxString();
     count_ = count;
@@ -105,12 +103,11 @@ bool StringTable::Block::make(size_t count)
 
 void StringTable::Block::release()
 {
-    if (!memory_)
+    if (!cells_)
         return;
     for (size_t i = 0; i < count_; ++i)
         cells_[i].~wxString();
-    Platform::freeLarge(memory_, std::max<size_t>(count_ * sizeof(wxString), 1));
-    memory_ = nullptr;
+    Platform::freeLarge(cells_, std::max<size_t>(count_ * sizeof(wxString), 1));
     cells_ = nullptr;
     count_ = 0;
 }

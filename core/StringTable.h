@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -22,7 +23,7 @@ public:
 
     StringTable(const StringTable&) = delete;
     StringTable& operator=(const StringTable&) = delete;
-    StringTable(StringTable&&) = default;
+    StringTable(StringTable&& other) noexcept { *this = std::move(other); }
     StringTable& operator=(StringTable&& other) noexcept;
 
     // Replaces the table with rows x columns empty cells. A table of 0 rows
@@ -63,12 +64,11 @@ private:
         bool make(size_t count);
         void release();
         wxString* cells() const { return cells_; }
-        bool empty() const { return !memory_; }
+        bool empty() const { return !cells_; }
 
         size_t end = 0; // one past its last row
 
     private:
-        void* memory_ = nullptr;
         wxString* cells_ = nullptr;
         size_t count_ = 0;
     };

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
+mkdir -p build
 for platform in linux windows macos; do
     dir="build/test-$platform"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTROM_PLATFORM="$platform" -DKESTROM_SANITIZE=ON \
