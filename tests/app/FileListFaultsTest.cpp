@@ -132,6 +132,25 @@ INSTANTIATE_TEST_SUITE_P(Faults, ListFaultTest, ::testing::ValuesIn(listFaultCas
                              return std::string(info.param.name);
                          });
 
+// Entry 0 of such a list is a word list: searching it, with a page open,
+// leaves the previous search's file alone.
+TEST_F(FileListFaultsTest, FirstEntryWithoutTheOldSearchIsSearchedAsAWordList)
+{
+    wordList("a.txt", "ka\nko\nx\n");
+    seed("settings_openfiles", listBytes("@/a.txt$@/b.txt$"));
+    ASSERT_EQ(0, chmod(dataPath("settings_openfiles").fn_str(), 0444));
+    start();
+    const std::string oldSearchBefore = dataBytes("settings_oldsearch");
+    tick({0});
+    form("k", true, false, false);
+    press(ID_BUTTON_SEARCH);
+    press(ID_BUTTON_SEARCH);
+
+    ASSERT_EQ(2u, notebook()->GetPageCount());
+    EXPECT_EQ((Rows{{"ka"}, {"ko"}}), pageCells(1));
+    EXPECT_EQ(oldSearchBefore, dataBytes("settings_oldsearch"));
+}
+
 struct UnreadableCase {
     const char* name;
     const char* line; // a line the strict UTF-8 check refuses
