@@ -129,6 +129,21 @@ TEST_F(SettingsFileTest, MissingFileReadsAsNoLines)
     EXPECT_FALSE(SettingsFile::open(read, dir.file("missing")));
 }
 
+// An empty file is empty only when it could be read.
+TEST_F(SettingsFileTest, EmptyFileThatCannotBeReadIsRefused)
+{
+    const wxString path = dir.file("locked");
+    ASSERT_TRUE(writeBytes(path, ""));
+    ASSERT_EQ(0, chmod(path.fn_str(), 0));
+    ASSERT_EQ(0, chmod(dir.path().fn_str(), 0755));
+    UnprivilegedScope user;
+    if (user.failed())
+        GTEST_SKIP() << "cannot switch to an unprivileged user";
+    SettingsLines read;
+    EXPECT_FALSE(SettingsFile::open(read, path));
+    EXPECT_TRUE(LogCapture::instance().hasError({"locked"})) << LogCapture::instance().dump();
+}
+
 // ---- Writing -------------------------------------------------------------------
 
 TEST_F(SettingsFileTest, KeepsTheLineEndsItReadAndAddsThePlatformsOwn)
