@@ -13,8 +13,7 @@ namespace {
 // Written out here, so that a wrong line end or data folder in the program
 // fails the test.
 const std::string eol = Expected::eol();
-const std::string oldSearch =
-    Platform::isMacos ? "Ulmik Kestrom.app/Contents/Resources/settings_oldsearch" : "data/settings_oldsearch";
+const std::string oldSearch = Expected::dataFile("settings_oldsearch");
 
 class FileListFaultsTest : public SearchRoadTest {
 protected:

@@ -2,21 +2,13 @@
 // search, and shown when the search ends.
 #include "SearchRoadFixture.h"
 
+#include "FileFaults.h"
 #include "LogCapture.h"
 #include "ResultCellRenderer.h"
 
 #include <sys/stat.h>
 
 namespace {
-
-size_t errorsNaming(const wxString& path)
-{
-    size_t count = 0;
-    for (const LogCapture::Entry& entry : LogCapture::instance().entries())
-        if (entry.level <= wxLOG_Error && entry.text.Contains(path))
-            ++count;
-    return count;
-}
 
 // A file that is not UTF-8, ticked twice: one page of its own in search
 // mode, two pages with "Show all", and one message each time.
@@ -34,7 +26,7 @@ TEST_F(SearchRoadTest, FileThatIsNotUtf8IsNamedOncePerSearch)
         LogCapture::instance().clear();
         form("k", true, false, false);
         press(event);
-        EXPECT_EQ(1u, errorsNaming(koi8)) << LogCapture::instance().dump();
+        EXPECT_EQ(1u, loggedErrors(koi8)) << LogCapture::instance().dump();
         EXPECT_TRUE(LogCapture::instance().hasError({koi8, "not UTF-8"})) << LogCapture::instance().dump();
     }
     ASSERT_EQ(4u, notebook()->GetPageCount());
@@ -58,13 +50,9 @@ TEST_F(SearchRoadTest, NamedPipeIsRefusedAtOnce)
 
     ASSERT_EQ(1u, notebook()->GetPageCount());
     EXPECT_EQ((Rows{{"ab"}}), pageCells(0));
-    EXPECT_EQ(1u, errorsNaming(pipe)) << LogCapture::instance().dump();
+    EXPECT_EQ(1u, loggedErrors(pipe)) << LogCapture::instance().dump();
     EXPECT_TRUE(LogCapture::instance().hasError({pipe, "named pipe"})) << LogCapture::instance().dump();
 }
-
-} // namespace
-
-namespace {
 
 // A cell of megabytes is drawn from its start only; its value, and so the
 // old search written from the grid, stay whole.

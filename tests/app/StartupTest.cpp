@@ -250,7 +250,7 @@ TEST_F(StartupTest, MainPanelControlsStandInTabOrder)
 // relabelled in English.
 struct MenuColumn {
     const char* title;
-    std::vector<std::pair<int, const char*>> items;
+    std::vector<std::pair<int, std::string>> items;
 };
 
 const PerPlatform<std::vector<MenuColumn>> menuColumns = asWindowsOrMacos<std::vector<MenuColumn>>(
@@ -287,10 +287,7 @@ TEST_F(StartupTest, MenusHoldTheirItemsInOrder)
             items.emplace_back(item->IsSeparator() ? wxID_SEPARATOR : item->GetId(),
                                accel ? accel->ToRawString().utf8_string() : "");
         }
-        std::vector<std::pair<int, std::string>> wanted;
-        for (const auto& item : expected[m].items)
-            wanted.emplace_back(item.first, item.second);
-        EXPECT_EQ(wanted, items);
+        EXPECT_EQ(expected[m].items, items);
     }
 }
 

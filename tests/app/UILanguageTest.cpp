@@ -2,7 +2,7 @@
 // platform's way of reading it.
 #include "FileText.h"
 #include "LogCapture.h"
-#include "Platform.h"
+#include "PlatformColumns.h"
 #include "TempDir.h"
 #include "UILanguage.h"
 
@@ -44,7 +44,7 @@ const LookupCase lookupCases[] = {
     {"WithoutByteOrderMarkNothingIsLost", "|a|b|c\n", 0, 1, "a"},
     {"OnlyTheMarkIsSetAside", bom + bom + "|a|b|c\n", 0, 1, "a"},
     {"NonAsciiText", bom + u8(L"z|0|0|0\nx|\u00e4\u00f6|\u0436|\U0001F600\n"), 1, 3, u8(L"\U0001F600")},
-    {"CrLfLineEnds", bom + "z|0|0|0\r\nx|a|b|c\r\n", 1, 3, Platform::isMacos ? "c\r" : "c"},
+    {"CrLfLineEnds", bom + "z|0|0|0\r\nx|a|b|c\r\n", 1, 3, builtFor == Column::macos ? "c\r" : "c"},
     {"LoneCrStays", bom + "z|0|0|0\nx|a\rb|b|c\n", 1, 1, "a\rb"},
     {"InvalidUtf8ReadsAsEmpty", bom + "z|0|0|0\nx|\xC3(|b|c\n", 1, 1, error0},
 };
@@ -53,7 +53,7 @@ TEST_P(LookupTest, AnswersTheTextOrAnErrorText)
 {
     const LookupCase& c = GetParam();
     TempWorkDir dir;
-    ASSERT_TRUE(writeBytes(dir.file(Platform::dataFile("languages.txt")), c.file));
+    ASSERT_TRUE(writeBytes(dir.file(Expected::dataFile("languages.txt")), c.file));
     PelvarUILanguage lang;
     EXPECT_EQ(1, lang.getCurrentUILanguage());
     lang.setCurrentUILanguage(c.language);
@@ -75,10 +75,10 @@ TEST(UILanguage, MissingFileAnswersTheErrorTextAndIsLogged)
 TEST(UILanguage, CtrlZEndsTheTextOnWindowsOnly)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(writeBytes(dir.file(Platform::dataFile("languages.txt")), bom + "x|a|b|c\n\x1Ay|d|e|f\n"));
+    ASSERT_TRUE(writeBytes(dir.file(Expected::dataFile("languages.txt")), bom + "x|a|b|c\n\x1Ay|d|e|f\n"));
     PelvarUILanguage lang;
     EXPECT_EQ("a", lang.getUIItem(0));
-    EXPECT_EQ(Platform::isWindows ? error0 : "d", lang.getUIItem(1).utf8_string());
+    EXPECT_EQ(builtFor == Column::windows ? error0 : "d", lang.getUIItem(1).utf8_string());
 }
 
 // The shipped file: a byte-order mark, then one line for every number from
@@ -86,7 +86,7 @@ TEST(UILanguage, CtrlZEndsTheTextOnWindowsOnly)
 TEST(ShippedLanguages, HoldsEveryNumberInEveryLanguage)
 {
     TempWorkDir dir(true);
-    const std::string bytes = readBytes(dir.file(Platform::dataFile("languages.txt")));
+    const std::string bytes = readBytes(dir.file(Expected::dataFile("languages.txt")));
     ASSERT_EQ(bom, bytes.substr(0, 3));
     EXPECT_EQ(std::string::npos, bytes.find('\r'));
     ASSERT_EQ('\n', bytes.back());

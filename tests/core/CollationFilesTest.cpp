@@ -1,6 +1,5 @@
 #include "CollationTestAccess.h"
 
-#include "Platform.h"
 #include "PlatformColumns.h"
 
 #include <LogCapture.h>
@@ -112,10 +111,10 @@ TEST_F(CollationFile, TextLessItsByteOrderMark)
         {"invalid UTF-8 reads as empty", "\xEF\xBB\xBF" "Aa\xC3\n", ""},
         {"the text ends at a zero byte", std::string("\xEF\xBB\xBF" "Aa\0Bb", 8), "Aa"},
         {"CR LF reads as LF except on macos", "\xEF\xBB\xBF" "Aa\r\nBb\r\n",
-         Platform::isMacos ? "Aa\r\nBb\r\n" : "Aa\nBb\n"},
+         builtFor == Column::macos ? "Aa\r\nBb\r\n" : "Aa\nBb\n"},
         {"a lone CR stays", "\xEF\xBB\xBF" "Aa\rBb", "Aa\rBb"},
         {"Ctrl-Z ends the text on windows only", "\xEF\xBB\xBF" "Aa\x1A" "Bb",
-         Platform::isWindows ? "Aa" : "Aa\x1A" "Bb"},
+         builtFor == Column::windows ? "Aa" : "Aa\x1A" "Bb"},
     };
     for (const CollationFileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,10 +141,6 @@ TEST_F(CollationFile, SetCollationStringTakesTheTextUnchanged)
     collation.setCollationString(L"\ufeffAaBb");
     EXPECT_EQ(L"\ufeffAaBb", collation.getCollationString());
 }
-
-} // namespace
-
-namespace {
 
 // A collation file written with or without the byte-order mark orders the
 // same rows the same way: Cc before Bb before Aa.

@@ -73,11 +73,14 @@ TEST_P(LinkTest, WritesTheFileAtTheEndOfTheChain)
     const LinkCase& c = GetParam();
     ASSERT_TRUE(writeBytes(dir.file("real.txt"), "old"));
     ASSERT_TRUE(writeBytes(dir.file("sub/keep"), "keep"));
-    for (const auto& link : c.links) {
-        wxString text = wxString::FromUTF8(link.second);
+    // A link's text, "@" standing for the test folder.
+    const auto textOf = [this](const auto& target) {
+        wxString text = wxString::FromUTF8(target);
         text.Replace("@", dir.path());
-        ASSERT_EQ(0, symlink(text.fn_str(), dir.file(link.first).fn_str())) << link.first;
-    }
+        return text;
+    };
+    for (const auto& link : c.links)
+        ASSERT_EQ(0, symlink(textOf(link.second).fn_str(), dir.file(link.first).fn_str())) << link.first;
     const std::vector<wxString> before = namesIn(dir.path());
 
     wxString reason;
@@ -93,9 +96,7 @@ TEST_P(LinkTest, WritesTheFileAtTheEndOfTheChain)
     }
     for (const auto& link : c.links) {
         EXPECT_TRUE(S_ISLNK(statOf(dir.file(link.first)).st_mode)) << link.first;
-        wxString text = wxString::FromUTF8(link.second);
-        text.Replace("@", dir.path());
-        EXPECT_EQ(text.utf8_string(), linkText(dir.file(link.first))) << link.first;
+        EXPECT_EQ(textOf(link.second).utf8_string(), linkText(dir.file(link.first))) << link.first;
     }
     EXPECT_EQ(before, namesIn(dir.path()));
     for (const wxString& name : namesIn(dir.file("sub")))

@@ -3,7 +3,6 @@
 #include "IO.h"
 #include "LogCapture.h"
 #include "OldSearchFile.h"
-#include "Platform.h"
 #include "PlatformColumns.h"
 #include "TempDir.h"
 
@@ -11,6 +10,8 @@
 
 #include <string>
 #include <vector>
+
+#include <wx/filefn.h>
 
 namespace {
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, OldSearchFileTest, ::testing::ValuesIn(fileCases
 TEST(OldSearchFile, ReadsBackAsAWordList)
 {
     TempWorkDir dir;
-    const wxString path = dir.file(OldSearchFile::path());
+    const wxString path = dir.file(Expected::dataFile("settings_oldsearch"));
     ASSERT_TRUE(writeBytes(path, ""));
     const Grid grid = {{L"\u00e4iti", "mother", ""}, {L"\u043e\u0442\u0435\u0446", "fa,ther", "x"}};
     ASSERT_TRUE(writeGrid(path, grid, 3));

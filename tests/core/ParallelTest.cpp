@@ -125,6 +125,8 @@ TEST(Parallel, SlicesCoverTheRangeInOrder)
     for (size_t count : {0, 1, 7, 100, 101}) {
         for (size_t slices : {1, 3, 8}) {
             std::vector<size_t> seen(count, 0);
+            // Written at k, so that AddressSanitizer sees a slice number
+            // past the last.
             std::vector<std::pair<size_t, size_t>> ranges(slices);
             ParallelSlices::run(count, slices, [&](size_t k, size_t begin, size_t end) {
                 ranges[k] = {begin, end};

@@ -1,6 +1,6 @@
 #include "IO.h"
 #include "LogCapture.h"
-#include "Platform.h"
+#include "PlatformColumns.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -34,22 +34,22 @@ struct Shape {
 // A file that is not UTF-8: the empty table and one error naming it.
 struct NotUtf8 {};
 
-using Expected = std::variant<Table, Shape, NotUtf8>;
+using Outcome = std::variant<Table, Shape, NotUtf8>;
 
 // What each platform value reads; windows and macos read as linux unless
 // given.
 struct Case {
     const char* name;
     std::function<std::string()> bytes;
-    Expected linux;
-    std::optional<Expected> windows = std::nullopt;
-    std::optional<Expected> macos = std::nullopt;
+    Outcome linux;
+    std::optional<Outcome> windows = std::nullopt;
+    std::optional<Outcome> macos = std::nullopt;
 
-    const Expected& expected() const
+    const Outcome& expected() const
     {
-        if (Platform::isWindows && windows)
+        if (builtFor == Column::windows && windows)
             return *windows;
-        if (Platform::isMacos && macos)
+        if (builtFor == Column::macos && macos)
             return *macos;
         return linux;
     }
@@ -155,7 +155,7 @@ std::string shown(const std::string& cell)
 
 // Compares every cell and reports only the first difference, so that a
 // large table fails with one readable line.
-void expectTable(PelvarIO& io, const Expected& expected)
+void expectTable(PelvarIO& io, const Outcome& expected)
 {
     Shape shape;
     if (std::holds_alternative<NotUtf8>(expected)) {
@@ -234,7 +234,7 @@ TEST(ReadWordListSteps, TextAndCountsCoverTheLastLine)
 TEST(ReadWordListSteps, OldSearchFileLosesItsFirstCharacter)
 {
     TempWorkDir dir;
-    const wxString oldSearch = Platform::dataFile("settings_oldsearch");
+    const wxString oldSearch = Expected::dataFile("settings_oldsearch");
     ASSERT_TRUE(writeBytes(dir.file(oldSearch), ".x,y\nz,w\n"));
     ASSERT_TRUE(writeBytes(dir.file("settings_oldsearch.txt"), ".x,y\n"));
     const Table dropped{2, {{"x", "y"}, {"z", "w"}}};

@@ -1,7 +1,6 @@
 // The settings files: what their bytes read as on each platform, line ends
 // kept or added, and writes that fail or meet each other.
 #include "FileFaults.h"
-#include "Platform.h"
 #include "PlatformColumns.h"
 #include "SettingsFile.h"
 #include "TempDir.h"
@@ -97,7 +96,7 @@ class ReadingTest : public SettingsFileTest, public ::testing::WithParamInterfac
 TEST_P(ReadingTest, ReadsWhatTheBytesHoldOrRefusesThem)
 {
     const ReadingCase& c = GetParam();
-    const Reading& expected = Platform::isWindows ? c.windows : Platform::isMacos ? c.macos : c.linux;
+    const Reading& expected = inThisColumn(c.linux, c.windows, c.macos);
     const wxString path = dir.file("settings");
     ASSERT_TRUE(writeBytes(path, c.bytes));
 
@@ -163,7 +162,7 @@ TEST_F(SettingsFileTest, KeepsTheLineEndsItReadAndAddsThePlatformsOwn)
     ASSERT_TRUE(writeBytes(path, bom + "x\n"));
     ASSERT_TRUE(SettingsFile::open(file, path));
     ASSERT_TRUE(SettingsFile::write(file, path));
-    EXPECT_EQ((Platform::isMacos ? "" : bom) + "x\n", readBytes(path));
+    EXPECT_EQ((builtFor == Column::macos ? "" : bom) + "x\n", readBytes(path));
 }
 
 TEST_F(SettingsFileTest, CreatesMissingFilesEmptyAndLeavesOthersAlone)

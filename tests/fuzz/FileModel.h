@@ -18,6 +18,9 @@ namespace FileModel {
 constexpr bool readsCrLfAsLf = Platform::kind != Platform::Kind::Macos;
 // A Ctrl-Z byte ends the text.
 constexpr bool endsAtCtrlZ = Platform::kind == Platform::Kind::Windows;
+// The settings readers drop a leading UTF-8 byte-order mark and read UTF-16
+// and UTF-32 behind theirs; elsewhere a mark is a character of the text.
+constexpr bool settingsDropByteOrderMark = Platform::kind == Platform::Kind::Macos;
 
 // Whether a reader that sets aside its file's first character sets aside
 // this one: only a byte-order mark.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -80,6 +81,17 @@ void writeFile(const std::string& path, const std::string& bytes)
     out.close();
     if (error || !out)
         fail("cannot write " + path);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        fail("cannot read " + path);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        fail("cannot read " + path);
+    return bytes;
 }
 
 InScratchFolder::InScratchFolder() : previous_(open(".", O_RDONLY | O_DIRECTORY))

@@ -22,6 +22,9 @@ std::string scratchPath(const std::string& name);
 // Writes bytes to path, creating its folders.
 void writeFile(const std::string& path, const std::string& bytes);
 
+// The bytes of the file at path.
+std::string readFile(const std::string& path);
+
 inline std::string bytesOf(const uint8_t* data, size_t size)
 {
     return std::string(reinterpret_cast<const char*>(data), size);

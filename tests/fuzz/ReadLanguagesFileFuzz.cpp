@@ -6,7 +6,7 @@
 // language, or the error text that stands in for it.
 #include "FileModel.h"
 #include "FuzzTarget.h"
-#include "Platform.h"
+#include "PlatformColumns.h"
 #include "UILanguage.h"
 
 #include <climits>
@@ -59,7 +59,7 @@ wxString itemOf(const std::vector<wxString>& lines, int language, unsigned int i
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzTarget::start("read_languages_file_fuzz");
-    languagesPath = FuzzTarget::scratchPath(Platform::dataFile("languages.txt").utf8_string());
+    languagesPath = FuzzTarget::scratchPath(Expected::dataFile("languages.txt"));
     return 0;
 }
 

@@ -11,40 +11,28 @@
 // behaviour: the font is made from whatever the file holds, the counter
 // moved on from whatever number it holds.
 #include "FileListPaths.h"
-#include "Platform.h"
+#include "FileModel.h"
+#include "FuzzTarget.h"
 #include "SaveCounter.h"
 #include "SettingsFile.h"
 #include "SettingsValues.h"
 
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <dirent.h>
-#include <unistd.h>
 
-#include <wx/init.h>
 #include <wx/log.h>
 
 namespace {
 
+using FuzzTarget::fail;
+
 std::string folder;
+std::string pathBytes;
 wxString path;
-
-[[noreturn]] void fail(const char* what)
-{
-    fprintf(stderr, "read_settings_fuzz: %s\n", what);
-    abort();
-}
-
-void failOnAssert(const wxString&, int, const wxString& func, const wxString& cond, const wxString& msg)
-{
-    fprintf(stderr, "wx assert in %s: %s %s\n", func.utf8_string().c_str(), cond.utf8_string().c_str(),
-            msg.utf8_string().c_str());
-    fail("the toolkit asserted");
-}
 
 // Keeps what was logged since the last clear().
 class KeepLog : public wxLog {
@@ -67,27 +55,6 @@ protected:
 
 KeepLog* logged = nullptr;
 
-void put(const std::string& bytes)
-{
-    FILE* f = fopen(path.fn_str(), "wb");
-    if (!f || fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || fclose(f) != 0)
-        fail("cannot write the input file");
-}
-
-std::string bytesOf(const wxString& file)
-{
-    std::string bytes;
-    FILE* f = fopen(file.fn_str(), "rb");
-    if (!f)
-        fail("cannot read the file back");
-    char chunk[4096];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.append(chunk, got);
-    fclose(f);
-    return bytes;
-}
-
 // Only the settings file itself may be in the folder.
 void checkNothingLeftBehind()
 {
@@ -105,22 +72,20 @@ void checkNothingLeftBehind()
 
 void requireQuiet(const char* step)
 {
-    if (logged->count != 0) {
-        fprintf(stderr, "%s logged: %s\n", step, logged->last.utf8_string().c_str());
-        fail("a readable file gave a message");
-    }
+    if (logged->count != 0)
+        fail(std::string("a readable file gave a message; ") + step + " logged: " + logged->last.utf8_string());
 }
 
 // Reads the input as the program opens a settings file. False when it is
 // refused, which must happen in the one way.
 bool openInput(const std::string& bytes, SettingsLines& lines)
 {
-    put(bytes);
+    FuzzTarget::writeFile(pathBytes, bytes);
     logged->clear();
     if (!SettingsFile::open(lines, path)) {
         if (logged->count != 1 || !logged->last.Contains("not UTF-8 text") || !logged->last.Contains(path))
             fail("a refused file is not reported once as not UTF-8 text");
-        if (bytesOf(path) != bytes)
+        if (FuzzTarget::readFile(pathBytes) != bytes)
             fail("a refused file was changed");
         if (!SettingsFile::readLines(path).empty())
             fail("readLines gives lines of a refused file");
@@ -151,13 +116,13 @@ void replace(const wxArrayString& lines, const char* step)
 }
 
 // Lines written back as they were read give the same bytes, less a mark
-// that the platform recognised and dropped.
+// that the platform's settings readers drop.
 void checkUnchangedWriteBack(const std::string& bytes, const SettingsLines& lines)
 {
     write(lines, "writing back what was read failed");
-    const std::string back = bytesOf(path);
-    const bool markDropped = Platform::recognisesByteOrderMark && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    const bool otherForm = Platform::recognisesByteOrderMark && !markDropped
+    const std::string back = FuzzTarget::readFile(pathBytes);
+    const bool markDropped = FileModel::settingsDropByteOrderMark && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const bool otherForm = FileModel::settingsDropByteOrderMark && !markDropped
                            && (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0
                                || bytes.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0);
     // A text that itself begins with U+FEFF is written behind a mark.
@@ -170,11 +135,8 @@ void checkUnchangedWriteBack(const std::string& bytes, const SettingsLines& line
 
 // The reload puts the old-search line first when it is missing; Add
 // appends a path; Remove all leaves no line.
-void fileList(const std::string& bytes)
+void fileList(const std::string& bytes, SettingsLines& list)
 {
-    SettingsLines list;
-    if (!openInput(bytes, list))
-        return;
     checkUnchangedWriteBack(bytes, list);
     if (list.empty() || !FileListPaths::isOldSearch(list[0])) {
         list.insert(FileListPaths::oldSearchFile(), 0);
@@ -188,16 +150,13 @@ void fileList(const std::string& bytes)
         fail("the list file does not read back with the added path");
     list.clear();
     write(list, "Remove all could not be written");
-    if (!bytesOf(path).empty())
+    if (!FuzzTarget::readFile(pathBytes).empty())
         fail("Remove all left bytes");
 }
 
 // OK writes six lines, the paths of lines 2 and 6 as start-up read them.
-void preferences(const std::string& bytes)
+void preferences(const std::string& bytes, SettingsLines& read)
 {
-    SettingsLines read;
-    if (!openInput(bytes, read))
-        return;
     checkUnchangedWriteBack(bytes, read);
     const wxArrayString items = read.texts();
     const auto item = [&items](size_t n) { return n <= items.size() ? items[n - 1] : wxString(); };
@@ -213,11 +172,8 @@ void preferences(const std::string& bytes)
 
 // The dialog's clean-up keeps the lines that are not empty, and what it
 // writes reads back as those lines; Add appends one more.
-void expressions(const std::string& bytes)
+void expressions(const std::string&, SettingsLines& file)
 {
-    SettingsLines file;
-    if (!openInput(bytes, file))
-        return;
     wxArrayString kept;
     for (size_t i = file.count(); i-- > 0;)
         if (file[i].empty())
@@ -237,11 +193,8 @@ void expressions(const std::string& bytes)
 // The font made from the file, written as saveFontData writes it, makes
 // the same size, style, weight and underline again. The face is the
 // toolkit's to tidy (a face holding NUL comes back as the default one).
-void font(const std::string& bytes)
+void font(const std::string&, SettingsLines& read)
 {
-    SettingsLines read;
-    if (!openInput(bytes, read))
-        return;
     const wxFont made = SettingsValues::resultFont(read.texts());
     if (!made.IsOk())
         fail("no font");
@@ -254,11 +207,8 @@ void font(const std::string& bytes)
 }
 
 // The counter moves on by one from whatever number the file holds.
-void counter(const std::string& bytes)
+void counter(const std::string&, SettingsLines& read)
 {
-    SettingsLines read;
-    if (!openInput(bytes, read))
-        return;
     SaveCounter next(SettingsValues::saveCounter(read.texts()));
     ++next;
     replace(wxArrayString(1, wxString::Format("%d", static_cast<int>(next))), "the counter could not be written");
@@ -267,55 +217,40 @@ void counter(const std::string& bytes)
 }
 
 // The Open dialog's folder is the first line, written back as it was.
-void openPath(const std::string& bytes)
+void openPath(const std::string&, SettingsLines& read)
 {
-    SettingsLines read;
-    if (!openInput(bytes, read))
-        return;
     replace(wxArrayString(1, read.empty() ? wxString() : read[0]), "the folder could not be written back");
 }
 
-void removeFolder()
-{
-    unlink(path.fn_str());
-    rmdir(folder.c_str());
-}
+// Each reader, given the input as it opened.
+using Reader = void (*)(const std::string& bytes, SettingsLines& lines);
+const Reader readers[] = {fileList, preferences, expressions, font, counter, openPath};
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer wx;
-    if (!wx.IsOk())
-        fail("cannot start wxWidgets");
-    wxSetAssertHandler(failOnAssert);
+    FuzzTarget::start("read_settings_fuzz");
     // GLib ends the process on an error with a breakpoint trap, which
     // libFuzzer does not catch; as an abort the input is kept.
     signal(SIGTRAP, [](int) { abort(); });
+    // These readers may log one error; the harness's own target fails on any.
     logged = new KeepLog;
-    wxLog::SetActiveTarget(logged);
+    delete wxLog::SetActiveTarget(logged);
 
-    // Every write is synced to the disk; in memory that costs nothing, and
-    // the fuzzer tries far more inputs.
-    const char* tmp = getenv("TMPDIR");
-    const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : tmp && *tmp ? tmp : "/tmp";
-    std::string pattern = base + "/kestrom-settings-fuzz-XXXXXX";
-    if (!mkdtemp(&pattern[0]))
-        fail("cannot make the folder");
-    folder = pattern;
-    path = wxString::FromUTF8(folder + "/settings");
-    atexit(removeFolder);
+    folder = FuzzTarget::scratchPath("settings-folder");
+    pathBytes = folder + "/settings";
+    path = wxString::FromUTF8(pathBytes);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    fileList(bytes);
-    preferences(bytes);
-    expressions(bytes);
-    font(bytes);
-    counter(bytes);
-    openPath(bytes);
+    const std::string bytes = FuzzTarget::bytesOf(data, size);
+    for (const Reader reader : readers) {
+        SettingsLines lines;
+        if (openInput(bytes, lines))
+            reader(bytes, lines);
+    }
     return 0;
 }

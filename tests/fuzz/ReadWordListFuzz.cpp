@@ -10,10 +10,10 @@
 // well-formed UTF-8 string and refuse everything else; it refuses the few
 // ill-formed strings that wxConvUTF8 lets through (overlong three- and
 // four-byte forms, surrogates, code points above U+10FFFF), and only those.
+#include "FileModel.h"
 #include "FileText.h"
 #include "FuzzTarget.h"
 #include "IO.h"
-#include "Platform.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -112,23 +112,13 @@ void checkDecoder(const char* bytes, size_t size)
         fail("decodeUtf8 does not set aside exactly a leading byte-order mark");
 }
 
-// The bytes the reader decodes, by the rules written out one by one.
+// The bytes the reader decodes, by the model's rules.
 std::string modelBytes(const uint8_t* data, size_t size)
 {
-    std::string bytes;
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == 0 || (Platform::isWindows && data[i] == 0x1A))
-            break;
-        bytes += static_cast<char>(data[i]);
-    }
-    if (Platform::isMacos)
-        return bytes;
-    std::string lines;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
-            lines += bytes[i];
-    }
-    return lines;
+    std::string bytes = FileModel::upToFirstZero(FuzzTarget::bytesOf(data, size));
+    if (FileModel::endsAtCtrlZ)
+        bytes = FileModel::upToFirstCtrlZ(bytes);
+    return FileModel::readsCrLfAsLf ? FileModel::crLfAsLf(bytes) : bytes;
 }
 
 // The model's table: every line a row, cells split at commas.

@@ -248,10 +248,6 @@ TEST(UTF8OutputStream, WritesMarkOnRequestAndNothingBetweenStrings)
     }
 }
 
-} // namespace
-
-namespace {
-
 // A character UTF-8 cannot encode marks the output incomplete instead of
 // vanishing; what came before it is kept.
 TEST(UTF8OutputStream, CharacterThatCannotBeEncodedFailsTheOutput)

@@ -1,4 +1,5 @@
 #include "PageFixture.h"
+#include "PlatformColumns.h"
 
 #include <memory>
 
@@ -267,7 +268,7 @@ TEST_F(PageTest, CrLfListAndTheEndAnchor)
     const wxString path = wordList("crlf.txt", "a,b\r\nc,b\r\n");
     Search* page = search({path}, "b$", 1);
 
-    if (!Platform::isMacos) {
+    if (builtFor != Column::macos) {
         EXPECT_EQ((Rows{{"a", "b"}, {"c", "b"}}), resultsOf(*page));
     } else {
         EXPECT_EQ(0, page->getNumberOfResults());

@@ -59,12 +59,6 @@ const InitialCase initialCases[] = {
 
 class PrefInitialTest : public SettingsFixture, public ::testing::WithParamInterface<InitialCase> {};
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 TEST_P(PrefInitialTest, ControlsFollowTheSettingsLines)
 {
     const InitialCase& c = GetParam();

@@ -23,6 +23,13 @@
 #include "Pref.h"
 #include "StringTable.h"
 
+// Every from in text replaced by to.
+inline void replaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 class SettingsFixture : public FrameFixture {
 protected:
     // Settings > Settings... of the main window.

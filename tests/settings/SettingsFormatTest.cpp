@@ -3,7 +3,6 @@
 // for the file fields. Built for every platform value.
 #include "FrameTestAccess.h"
 #include "LogCapture.h"
-#include "Platform.h"
 #include "PlatformColumns.h"
 #include "SettingsFixture.h"
 
@@ -23,13 +22,14 @@ TEST_F(SettingsFormatTest, ByteOrderMarkInTheSettingsLines)
     seed("settings_pref", bom + "TRUE\n\nENG\nFALSE\nTRUE\n");
     start();
     openPreferences();
-    EXPECT_EQ(Platform::isMacos, checkCollation()->GetValue());
-    EXPECT_EQ(Platform::isMacos, checkBegin()->IsEnabled());
+    const bool macos = builtFor == Column::macos;
+    EXPECT_EQ(macos, checkCollation()->GetValue());
+    EXPECT_EQ(macos, checkBegin()->IsEnabled());
     EXPECT_TRUE(checkEnd()->GetValue());
     EXPECT_TRUE(checkCase()->GetValue());
 
     pressPref(ID_PREF_BUTTON_OK);
-    const std::string first = Platform::isMacos ? "TRUE" : "FALSE";
+    const std::string first = macos ? "TRUE" : "FALSE";
     EXPECT_EQ(first + eol + eol + "ENG" + eol + "FALSE" + eol + "TRUE" + eol + eol, dataBytes("settings_pref"));
 }
 
@@ -56,8 +56,9 @@ TEST_F(SettingsFormatTest, FileFieldsCutAtThePlatformsSeparator)
     seed("settings_pref", "TRUE\n" + windowsStyle.utf8_string() + "\nENG\nTRUE\nTRUE\n" + posixStyle.utf8_string());
     start();
     openPreferences();
-    EXPECT_EQ(Platform::isWindows ? wxString("fi.txt") : windowsStyle, collationField()->GetValue());
-    EXPECT_EQ(Platform::isWindows ? posixStyle : wxString("ignored.txt"), ignoredField()->GetValue());
+    const bool windows = builtFor == Column::windows;
+    EXPECT_EQ(windows ? wxString("fi.txt") : windowsStyle, collationField()->GetValue());
+    EXPECT_EQ(windows ? posixStyle : wxString("ignored.txt"), ignoredField()->GetValue());
 }
 
 // ---- A file of the byte-order mark alone ----------------------------------------
@@ -141,9 +142,8 @@ TEST_P(MarkOnlyTest, IsReadAsTheUsersFileOnEveryPlatform)
     seed(c.file, bom);
     start();
     perform(c.act);
-    std::string expected = Platform::isWindows ? c.windows : Platform::isMacos ? c.macos : c.linux;
-    for (size_t at = expected.find('@'); at != std::string::npos; at = expected.find('@', at + 1))
-        expected.replace(at, 1, dir.path().utf8_string());
+    std::string expected = inThisColumn(c.linux, c.windows, c.macos);
+    replaceAll(expected, "@", dir.path().utf8_string());
     EXPECT_EQ(expected, dataBytes(c.file));
     EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
 }
@@ -194,7 +194,7 @@ TEST_P(CharactersFormatTest, KeysAsThePlatformReadsTheFile)
     seed("characters.txt", c.bytes);
     start();
     ASSERT_NE(nullptr, openKeyboard());
-    const std::vector<std::string>& first = Platform::isWindows ? c.windows : Platform::isMacos ? c.macos : c.linux;
+    const std::vector<std::string>& first = inThisColumn(c.linux, c.windows, c.macos);
     for (int k = 0; k < 154; ++k) {
         const std::string expected = k < static_cast<int>(first.size()) ? first[k] : "";
         EXPECT_EQ(expected, key(k)->GetLabelText().utf8_string()) << "key " << k;

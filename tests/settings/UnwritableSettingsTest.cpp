@@ -83,8 +83,7 @@ TEST_P(UnwritableSettingsTest, NothingIsLostAndFailuresNameTheFile)
 
     if (c.after) {
         std::string expected = c.after;
-        for (size_t at = expected.find('$'); at != std::string::npos; at = expected.find('$', at))
-            expected.replace(at, 1, eol);
+        replaceAll(expected, "$", eol);
         EXPECT_EQ(expected, dataBytes(c.file));
     } else {
         EXPECT_FALSE(fileExists(path));

@@ -50,12 +50,14 @@ inline struct stat statOf(const wxString& path)
     return st;
 }
 
-// How many errors the log holds since it was last cleared.
-inline size_t loggedErrors()
+// How many errors the log holds since it was last cleared; given naming,
+// only those whose text holds it.
+inline size_t loggedErrors(const wxString& naming = wxString())
 {
     const auto& entries = LogCapture::instance().entries();
-    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
-                                             [](const LogCapture::Entry& e) { return e.level <= wxLOG_Error; }));
+    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [&naming](const LogCapture::Entry& e) {
+        return e.level <= wxLOG_Error && (naming.empty() || e.text.Contains(naming));
+    }));
 }
 
 // While it lives, the process may not write files larger than the given

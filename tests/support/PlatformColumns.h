@@ -14,6 +14,14 @@ constexpr Column builtFor = KESTROM_PLATFORM == 2   ? Column::windows
                             : KESTROM_PLATFORM == 3 ? Column::macos
                                                     : Column::linux;
 
+// Of one value per platform, given in the order linux, windows, macos, the
+// one in this build's column.
+template <class T>
+const T& inThisColumn(const T& linux, const T& windows, const T& macos)
+{
+    return builtFor == Column::windows ? windows : builtFor == Column::macos ? macos : linux;
+}
+
 // One value per platform, in the order linux, windows, macos.
 template <class T>
 struct PerPlatform {
@@ -21,7 +29,7 @@ struct PerPlatform {
     T windows;
     T macos;
 
-    const T& here() const { return builtFor == Column::windows ? windows : builtFor == Column::macos ? macos : linux; }
+    const T& here() const { return inThisColumn(linux, windows, macos); }
 };
 
 // One value that every platform shares.

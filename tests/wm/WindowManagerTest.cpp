@@ -14,14 +14,29 @@ protected:
     // Waits until the window manager has made win the active window.
     static bool becomesActive(wxTopLevelWindow* win) { return pumpUntil([win] { return win->IsActive(); }, 5000); }
 
+    struct ReleaseCounter {
+        int releases = 0;
+        void onUp(wxMouseEvent& event)
+        {
+            ++releases;
+            event.Skip();
+        }
+    };
+
     // A real click on win at its middle (or at), so that the window manager
-    // activates its top-level window as it does for a person.
+    // activates its top-level window as it does for a person. Returns once
+    // win has had the button's release, which a button acts on.
     static void click(wxWindow* win, wxPoint at = wxDefaultPosition)
     {
         if (at == wxDefaultPosition)
             at = wxPoint(win->GetClientSize().x / 2, win->GetClientSize().y / 2);
-        ASSERT_TRUE(clickAt(win, at)) << "the click did not reach " << win->GetClassInfo()->GetClassName();
-        pumpFor(100);
+        ReleaseCounter counter;
+        win->Bind(wxEVT_LEFT_UP, &ReleaseCounter::onUp, &counter);
+        const bool reached = clickAt(win, at);
+        if (reached)
+            pumpUntil([&counter] { return counter.releases > 0; }, 2000);
+        win->Unbind(wxEVT_LEFT_UP, &ReleaseCounter::onUp, &counter);
+        ASSERT_TRUE(reached) << "the click did not reach " << win->GetClassInfo()->GetClassName();
     }
 
     // The main window at the top left, the settings dialog below it and the
@@ -56,7 +71,7 @@ TEST_F(WindowManagerTest, KeysGoToTheFieldOfTheWindowLastActivated)
     book()->SetSelection(1);
     MyTextCtrl* expression = preferences->getRegExpField();
     click(expression);
-    ASSERT_TRUE(preferences->IsActive());
+    ASSERT_TRUE(becomesActive(preferences));
 
     click(pref<wxButton>(ID_PREF_BUTTON_VK));
     ASSERT_NE(nullptr, keyboard);
@@ -67,14 +82,14 @@ TEST_F(WindowManagerTest, KeysGoToTheFieldOfTheWindowLastActivated)
     EXPECT_EQ("", search->GetValue());
 
     click(search);
-    ASSERT_TRUE(frame->IsActive());
+    ASSERT_TRUE(becomesActive(frame));
     click(key(1));
-    EXPECT_TRUE(keyboard->IsActive());
+    EXPECT_TRUE(becomesActive(keyboard));
     EXPECT_EQ(u8(L"\u00f6"), search->GetValue().utf8_string());
     EXPECT_EQ(u8(L"\u00e4"), expression->GetValue().utf8_string());
 
     click(expression);
-    ASSERT_TRUE(preferences->IsActive());
+    ASSERT_TRUE(becomesActive(preferences));
     click(key(2));
     EXPECT_EQ(u8(L"\u00e4\u00fc"), expression->GetValue().utf8_string());
     EXPECT_EQ(u8(L"\u00f6"), search->GetValue().utf8_string());
@@ -125,6 +140,7 @@ TEST_F(WindowManagerTest, MainWindowHasNoBorderToResizeBy)
     wxUIActionSimulator sim;
     const auto dragCorner = [&sim](wxTopLevelWindow* win) {
         pumpFor(300);
+        const wxSize start = win->GetSize();
         const wxPoint corner = win->GetScreenRect().GetBottomRight() - wxPoint(1, 1);
         sim.MouseMove(corner);
         pumpFor(100);
@@ -135,7 +151,7 @@ TEST_F(WindowManagerTest, MainWindowHasNoBorderToResizeBy)
             pumpFor(30);
         }
         sim.MouseUp();
-        pumpFor(500);
+        pumpUntil([win, start] { return win->GetSize() != start; }, 2000);
         return win->GetSize();
     };
 
