@@ -95,14 +95,21 @@ fuzz_one() {
         touch "$work/failed"
         return
     fi
+    # Scratch files in memory where the machine has it: the targets that
+    # write settings files run several times as many inputs there.
+    local tmp="$work/tmp"
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+        tmp=$(mktemp -d /dev/shm/kestrom-fuzz.XXXXXX)
+    fi
     # Fonts the settings readers make stay in fontconfig's cache by design.
-    if TMPDIR="$work/tmp" LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan-fonts.supp:print_suppressions=0" \
+    if TMPDIR="$tmp" LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan-fonts.supp:print_suppressions=0" \
             "$PWD/build/fuzz-$platform/tests/fuzz/$target" -max_total_time="$fuzz_seconds" \
             -max_len=4096 -timeout=25 -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1; then
         touch "$work/passed"
     else
         touch "$work/failed"
     fi
+    [ "$tmp" = "$work/tmp" ] || rm -rf "$tmp"
 }
 
 if [ ${#fuzz_runs[@]} -gt 0 ]; then

@@ -121,7 +121,9 @@ TEST_F(WindowManagerTest, VkRestoresRaisesAndFocusesAMinimisedKeyboard)
     EXPECT_TRUE(becomesActive(keyboard)) << "not focused";
     EXPECT_TRUE(keyboard->IsShown());
 
-    ASSERT_TRUE(frame->GetScreenRect().Contains(key(0)->GetScreenRect())) << "the key does not overlap the main window";
+    // The window manager places the restored window in its own time.
+    ASSERT_TRUE(pumpUntil([this] { return frame->GetScreenRect().Contains(key(0)->GetScreenRect()); }, 5000))
+        << "the key does not overlap the main window";
     click(key(0));
     EXPECT_EQ("Add character: k", statusOfKeyboard()) << "the key was not on top";
 }
