@@ -90,6 +90,6 @@ SearchPattern::SearchPattern(const wxString& typed, PositionBoxes boxes) : typed
         typed.empty() ? wxString() : "(?:" + expr + (typedCompiles_ ? closingOf(settings, expr) : wxString()) + ")";
     shown_ = settings + placed(boxes, unit, ".+");
     // In a search anywhere in the cell, one character on either side finds
-    // the cells that at least one finds, with far less backtracking.
+    // the cells that at least one finds, with less backtracking.
     engine_ = settings + placed(boxes, unit, ".");
 }
