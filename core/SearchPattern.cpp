@@ -37,10 +37,11 @@ wxString takeStartSettings(wxString& expr)
 }
 
 // What must follow an expression that compiles for a ")" after it to close
-// a group around it: nothing, the end of a \Q quote that runs to its end,
-// or the end of a "#" comment under (?x), at a line end of any convention
-// the start settings may choose. Each would change nothing in the other
-// states but is only added where the engine needs it.
+// a group around it: nothing; the end of a \Q quote that runs to its end;
+// or, for a "#" comment under (?x) that runs to its end, a line end of
+// either convention the start settings may choose. A ")" that a quote or a
+// comment swallows leaves the group open, so the first of these with which
+// the group compiles is the one the expression's last state needs.
 wxString closingOf(const wxString& settings, const wxString& expr)
 {
     for (const char* closing : {"", "\\E", "\n", "\r\n"}) {
