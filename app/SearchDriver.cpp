@@ -9,6 +9,7 @@
 #include "ResultGridTable.h"
 #include "SearchLog.h"
 #include "Search.h"
+#include "SearchPattern.h"
 #include "SettingsFile.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
 {
     // What the search logs is shown when it ends, each message once.
     const SearchLog log;
-    const wxString pattern = getTextWithPosition();
+    const SearchPattern pattern = searchPattern();
     const wxSize client = GetClientSize();
     int numOfNames = 0;
     // This may rewrite the old search, before any check is made.
@@ -63,7 +64,7 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
     const int searchColumn = column;
     const int eventId = event.GetId();
 
-    if (const int refusal = searchRefusal(pattern, names[0], eventId)) {
+    if (const int refusal = searchRefusal(pattern.shown(), names[0], eventId)) {
         wxMessageBox(getUIItem(refusal), "Message", wxOK | wxCENTRE);
         return;
     }
@@ -91,11 +92,11 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
     page->setIgnorePath(ignorePath);
     page->seek(searchColumn);
     const wxString where = numOfNames >= 2 ? getUIItem(53) : titleName(names[0], searchNumber);
-    openResultPage(page, pattern + " @ " + where + " (" + targetColumn->GetValue() + ")", client);
+    openResultPage(page, pattern.shown() + " @ " + where + " (" + targetColumn->GetValue() + ")", client);
     getSearchResults(page, numOfNames, names.get());
 
-    wxString status = getUIItem(74) + "\"" + pattern + "\", " + wxString::Format("%d", page->getNumberOfResults())
-                      + getUIItem(76) + "\t";
+    wxString status = getUIItem(74) + "\"" + pattern.shown() + "\", "
+                      + wxString::Format("%d", page->getNumberOfResults()) + getUIItem(76) + "\t";
     for (int k = 0; k < numOfNames; ++k) {
         if (k > 0)
             status += ", ";
@@ -107,33 +108,19 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
     CallAfter([] { Platform::releaseFreeMemory(); });
 }
 
-// The search text is itself a regular expression: nothing in it is escaped.
-// It stands as one group in every anchored form, so that an alternative
-// such as ka|ko is anchored as a whole. Inside asks for at least one
-// character before and after it; no box and all three boxes find it
-// anywhere in the cell.
+// The pattern as titles and status texts show it.
 wxString PelvarFrm::getTextWithPosition()
 {
-    const wxString text = textSearch->GetValue();
-    const bool beginning = checkBeginning->GetValue();
-    const bool inside = checkInside->GetValue();
-    const bool end = checkEnd->GetValue();
-    // The text is one unit, so that an alternative inside it stands in the
-    // place the boxes name; an empty text has nothing to group.
-    const wxString unit = text.empty() ? text : "(" + text + ")";
-    const wxString atBeginning = "^" + unit;
-    const wxString within = "(.+)" + unit + "(.+)";
-    const wxString atEnd = unit + "$";
+    return searchPattern().shown();
+}
 
-    if (beginning == inside && inside == end)
-        return text;
-    if (beginning && inside)
-        return atBeginning + "|" + within;
-    if (beginning && end)
-        return atBeginning + "|" + atEnd;
-    if (inside && end)
-        return within + "|" + atEnd;
-    return beginning ? atBeginning : inside ? within : atEnd;
+// The search text is itself a regular expression: nothing in it is escaped.
+// Inside asks for at least one character before and after it; no box and
+// all three boxes find it anywhere in the cell.
+SearchPattern PelvarFrm::searchPattern()
+{
+    return SearchPattern(textSearch->GetValue(),
+                         {checkBeginning->GetValue(), checkInside->GetValue(), checkEnd->GetValue()});
 }
 
 // The paths of the ticked entries, in list order, as the list file holds

@@ -22,6 +22,7 @@ class PelvarPrint;
 class PelvarSave;
 class PelvarUILanguage;
 class Search;
+class SearchPattern;
 class wxButton;
 class wxCheckBox;
 class wxCheckListBox;
@@ -135,10 +136,12 @@ private:
 
     void getSearchResults(Search* searchObj, int numOfNames, wxString* names);
 
-    // Steps of OnSearch: the interface text of the first check that refuses
-    // the search (0 when none does); a new page at index searchIndex, with
-    // room made in the page tables; the page added with its grid and close
-    // button; and, once the grid is filled, its set-up and status text.
+    // Steps of OnSearch: the pattern from the search field and the position
+    // boxes; the interface text of the first check that refuses the search
+    // (0 when none does); a new page at index searchIndex, with room made in
+    // the page tables; the page added with its grid and close button; and,
+    // once the grid is filled, its set-up and status text.
+    SearchPattern searchPattern();
     int searchRefusal(const wxString& pattern, const wxString& firstPath, int eventId);
     Search* newResultPage(const wxSize& client);
     wxGrid* openResultPage(Search* page, const wxString& title, const wxSize& client);

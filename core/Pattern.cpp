@@ -13,6 +13,15 @@ namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(PCRE2_UCHAR), "cells are matched as the 32-bit units they hold");
 
+// The toolkit's options, and Unicode properties for the classes.
+constexpr uint32_t compileOptions = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_DOTALL | PCRE2_UCP;
+
+pcre2_code* compile(const wxString& expr, int& error, PCRE2_SIZE& offset)
+{
+    return pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expr.wc_str()), PCRE2_ZERO_TERMINATED, compileOptions, &error,
+                         &offset, nullptr);
+}
+
 // The option letters of the embedded options the toolkit writes back.
 wxString optionLetters(uint32_t options)
 {
@@ -190,15 +199,12 @@ Pattern::Result resultOf(int rc)
 
 } // namespace
 
-Pattern::Pattern(const wxString& expression)
+Pattern::Pattern(const wxString& expression, Syntax syntax)
 {
-    const wxString expr = toolkitExpression(expression);
-    // The toolkit's options, and Unicode properties for the classes.
-    const uint32_t options = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_DOTALL | PCRE2_UCP;
+    const wxString expr = syntax == Syntax::Toolkit ? toolkitExpression(expression) : expression;
     int error = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expr.wc_str()), PCRE2_ZERO_TERMINATED, options,
-                                     &error, &offset, nullptr);
+    pcre2_code* code = compile(expr, error, offset);
     if (!code) {
         PCRE2_UCHAR message[256];
         const int length = pcre2_get_error_message(error, message, sizeof message / sizeof message[0]);
@@ -211,6 +217,20 @@ Pattern::Pattern(const wxString& expression)
     // Without a JIT compiler on this system the interpreter matches alone.
     pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
     code_ = code;
+}
+
+wxString Pattern::engineSyntax(const wxString& expression)
+{
+    return toolkitExpression(expression);
+}
+
+bool Pattern::compiles(const wxString& engineExpression)
+{
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = compile(engineExpression, error, offset);
+    pcre2_code_free(code);
+    return code != nullptr;
 }
 
 Pattern::~Pattern()

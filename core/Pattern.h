@@ -22,15 +22,26 @@ public:
     // default limit, which the toolkit ran with.
     static constexpr uint32_t boundedLimit = 10000;
 
+    // The syntax an expression is written in: the toolkit's, whose "***="
+    // and "***:" directors apply only at the very start, or the engine's
+    // own, into which engineSyntax turns the toolkit's.
+    enum class Syntax { Toolkit, Engine };
+
     // Compiles the pattern. One that does not compile is logged in the
     // toolkit's own words and then matches nothing.
-    explicit Pattern(const wxString& expression);
+    explicit Pattern(const wxString& expression, Syntax syntax = Syntax::Toolkit);
     ~Pattern();
 
     Pattern(const Pattern&) = delete;
     Pattern& operator=(const Pattern&) = delete;
 
     bool isValid() const { return code_ != nullptr; }
+
+    // The expression with the toolkit's directors applied.
+    static wxString engineSyntax(const wxString& toolkitExpression);
+    // Whether an expression in the engine's syntax compiles; nothing is
+    // logged.
+    static bool compiles(const wxString& engineExpression);
 
     // The state of matching on one thread: several threads may match one
     // compiled pattern at once, each with its own Matcher.

@@ -63,9 +63,18 @@ Search::~Search()
 
 void Search::setRegex(wxString str)
 {
-    // A pattern that does not compile is logged and then matches nothing.
-    patternText = str;
-    regex = std::make_unique<Pattern>(str);
+    setRegex(SearchPattern(str));
+}
+
+void Search::setRegex(const SearchPattern& pattern)
+{
+    patternText = pattern.shown();
+    // A typed text that does not compile is logged as the toolkit logs it
+    // and then matches nothing.
+    if (!pattern.typedCompiles())
+        regex = std::make_unique<Pattern>(pattern.typed());
+    else
+        regex = std::make_unique<Pattern>(pattern.engine(), Pattern::Syntax::Engine);
 }
 
 void Search::openFile(wxString* fNames, int len)

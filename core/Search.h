@@ -13,6 +13,7 @@
 #include "IO.h"
 #include "Pattern.h"
 #include "Platform.h"
+#include "SearchPattern.h"
 #include "StringTable.h"
 
 // What a result page keeps for one searched file.
@@ -46,7 +47,10 @@ public:
     Search(ResultNotebook* parent, int id, const wxPoint& pos, const wxSize& size);
     virtual ~Search();
 
+    // A plain pattern, searched as it stands, or one that the position
+    // boxes placed.
     void setRegex(wxString str);
+    void setRegex(const SearchPattern& pattern);
     void openFile(wxString* fNames, int len);
     void setCollationPath(wxString path);
     void setIgnorePath(wxString path);
@@ -104,7 +108,7 @@ private:
     bool isFilledEntry(int arrayNum) const;
 
     std::unique_ptr<Pattern> regex;
-    wxString patternText; // as the user built it, for messages
+    wxString patternText; // as shown to the user, for messages
     int targetCol;
     unsigned long rows;
     unsigned long cols;

@@ -28,15 +28,15 @@ struct BoxCase {
 const BoxCase boxCases[] = {
     {"NoBox", false, false, false, "ab", "ab", {"ab", "abx", "xab", "xaby"}},
     {"AllThree", true, true, true, "ab", "ab", {"ab", "abx", "xab", "xaby"}},
-    {"Beginning", true, false, false, "^(ab)", "ab", {"ab", "abx"}},
-    {"Inside", false, true, false, "(.+)(ab)(.+)", "ab", {"xaby"}},
-    {"End", false, false, true, "(ab)$", "ab", {"ab", "xab"}},
-    {"BeginningInside", true, true, false, "^(ab)|(.+)(ab)(.+)", "ab", {"ab", "abx", "xaby"}},
-    {"BeginningEnd", true, false, true, "^(ab)|(ab)$", "ab", {"ab", "abx", "xab"}},
-    {"InsideEnd", false, true, true, "(.+)(ab)(.+)|(ab)$", "ab", {"ab", "xab", "xaby"}},
-    {"AlternativeAtBeginning", true, false, false, "^(ka|ko)", "ka|ko", {"kax"}},
-    {"AlternativeAtEnd", false, false, true, "(ka|ko)$", "ka|ko", {"xko"}},
-    {"AlternativeInside", false, true, false, "(.+)(ka|ab)(.+)", "ka|ab", {"xaby", "xkay"}},
+    {"Beginning", true, false, false, "^(?:ab)", "ab", {"ab", "abx"}},
+    {"Inside", false, true, false, ".+(?:ab).+", "ab", {"xaby"}},
+    {"End", false, false, true, "(?:ab)$", "ab", {"ab", "xab"}},
+    {"BeginningInside", true, true, false, "(?|^(?:ab)|.+(?:ab).+)", "ab", {"ab", "abx", "xaby"}},
+    {"BeginningEnd", true, false, true, "(?|^(?:ab)|(?:ab)$)", "ab", {"ab", "abx", "xab"}},
+    {"InsideEnd", false, true, true, "(?|.+(?:ab).+|(?:ab)$)", "ab", {"ab", "xab", "xaby"}},
+    {"AlternativeAtBeginning", true, false, false, "^(?:ka|ko)", "ka|ko", {"kax"}},
+    {"AlternativeAtEnd", false, false, true, "(?:ka|ko)$", "ka|ko", {"xko"}},
+    {"AlternativeInside", false, true, false, ".+(?:ka|ab).+", "ka|ab", {"xaby", "xkay"}},
     {"AlternativeWithoutBox", false, false, false, "ka|ko", "ka|ko", {"kax", "xko", "xkay"}},
 };
 
@@ -61,6 +61,85 @@ TEST_P(PatternTest, BuildsThePatternAndSearchesWithIt)
 
 INSTANTIATE_TEST_SUITE_P(Boxes, PatternTest, ::testing::ValuesIn(boxCases),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+// What the title and the status text show for texts that only mean what
+// they mean alone once they are wrapped with care, and the rows the search
+// then finds.
+struct ShownCase {
+    const char* name;
+    const char* text;
+    bool beginning, inside, end;
+    const char* shown;
+    std::vector<std::string> matched; // of the cells kaa, aamu, a.bc, xa.b, xa.by, ab, b
+};
+
+const ShownCase shownCases[] = {
+    {"BackReferenceAtEnd", "(.)\\1", false, false, true, "(?:(.)\\1)$", {"kaa"}},
+    {"BackReferenceAtBeginningOrInside", "(.)\\1", true, true, false, "(?|^(?:(.)\\1)|.+(?:(.)\\1).+)", {"aamu"}},
+    {"BackReferenceAtBeginningOrEnd", "(.)\\1", true, false, true, "(?|^(?:(.)\\1)|(?:(.)\\1)$)", {"kaa", "aamu"}},
+    {"BackReferenceInsideOrAtEnd", "(.)\\1", false, true, true, "(?|.+(?:(.)\\1).+|(?:(.)\\1)$)", {"kaa"}},
+    {"StartSettingGoesFirst", "(*UCP)(.)\\1", true, false, true, "(*UCP)(?|^(?:(.)\\1)|(?:(.)\\1)$)",
+     {"kaa", "aamu"}},
+    {"QuoteEndsInTheGroup", "\\Qa.b", true, false, false, "^(?:\\Qa.b\\E)", {"a.bc"}},
+    {"LiteralDirectorConverted", "***=a.b", false, false, true, "(?:\\Qa.b\\E)$", {"xa.b"}},
+    {"DirectorOptionInTheGroup", "***:(?i)A\\.B", false, true, false, ".+(?:(?i)A\\.B).+", {"xa.by"}},
+    {"DirectorWithoutBoxAsTyped", "***=a.b", false, false, false, "***=a.b", {"a.bc", "xa.b", "xa.by"}},
+    {"CommentEndsBeforeTheGroup", "(?x)a\\.b # dotted", true, false, false, "^(?:(?x)a\\.b # dotted\n)", {"a.bc"}},
+    {"EmptyInside", "", false, true, false, ".+.+", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab"}},
+    {"EmptyBeginningOrInside", "", true, true, false, "^|.+.+", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab", "b"}},
+    {"EmptyBeginningOrEnd", "", true, false, true, "^|$", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab", "b"}},
+    {"EmptyInsideOrEnd", "", false, true, true, ".+.+|$", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab", "b"}},
+};
+
+class ShownPatternTest : public SearchRoadTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownPatternTest, TitleAndStatusShowThePatternSearched)
+{
+    const ShownCase& c = GetParam();
+    seed("languages.txt", numberedLanguages());
+    const wxString path = wordList("cells.txt", "kaa\naamu\na.bc\nxa.b\nxa.by\nab\nb\n");
+    listFiles({path});
+    start();
+    tick({1});
+    form(c.text, c.beginning, c.inside, c.end);
+    press(ID_BUTTON_SEARCH);
+
+    ASSERT_EQ(1u, notebook()->GetPageCount());
+    const std::string name = shownName(path);
+    EXPECT_EQ(std::string(c.shown) + " @ " + name + " (A)", pageTitle(0));
+    EXPECT_EQ("e74\"" + std::string(c.shown) + "\", " + std::to_string(c.matched.size()) + "e76\t" + name,
+              status().utf8_string());
+    Rows expected;
+    for (const std::string& cell : c.matched)
+        expected.push_back({cell});
+    EXPECT_EQ(expected, pageCells(0));
+    EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ShownPatternTest, ::testing::ValuesIn(shownCases),
+                         [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+
+// A text that does not compile alone finds nothing, even where a wrapped
+// form of it would compile, and the log names the text as typed.
+TEST_F(SearchRoadTest, TextThatDoesNotCompileAloneFindsNothingInAnyForm)
+{
+    const wxString path = wordList("cells.txt", "ab\nb\nba\n");
+    listFiles({path});
+    start();
+    tick({1});
+    const bool forms[][3] = {{true, false, false}, {false, false, true}, {true, false, true}, {false, true, true}};
+    for (const auto& boxes : forms) {
+        SCOPED_TRACE(::testing::Message() << boxes[0] << boxes[1] << boxes[2]);
+        LogCapture::instance().clear();
+        form("a)|(b", boxes[0], boxes[1], boxes[2]);
+        press(ID_BUTTON_SEARCH);
+        EXPECT_EQ(0, access().grid(access().searchIndex() - 1)->GetNumberRows());
+        ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({"Invalid regular expression 'a)|(b': "}))
+            << LogCapture::instance().dump();
+    }
+    EXPECT_EQ("^(?:a)|(b) @ " + shownName(path) + " (A)", pageTitle(0));
+}
 
 // ---- The checks, in their order ---------------------------------------------
 
@@ -176,8 +255,8 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
     tick({1});
     form(L"\u00e4", true, false, false);
     press(ID_BUTTON_SEARCH);
-    EXPECT_EQ(u8(L"^(\u00e4) @ ") + fi + " (A)", pageTitle(0));
-    EXPECT_EQ(u8(L"e74\"^(\u00e4)\", 2e76\t") + fi, status().utf8_string());
+    EXPECT_EQ(u8(L"^(?:\u00e4) @ ") + fi + " (A)", pageTitle(0));
+    EXPECT_EQ(u8(L"e74\"^(?:\u00e4)\", 2e76\t") + fi, status().utf8_string());
     EXPECT_EQ((Rows{{u8(L"\u00e4iti"), "mother"}, {u8(L"\u00e4ly"), "mind"}}), pageCells(0));
 
     // Two files: interface text 53 in the title, both names in the status.

@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "Platform.h"
 #include "Search.h"
+#include "SearchPattern.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +48,25 @@ protected:
         return path;
     }
 
-    // A search page over paths, run as the search driver runs one.
+    // A search page over paths, run as the search driver runs one, with a
+    // plain pattern or with one placed by the position boxes.
     Search* search(std::vector<wxString> paths, const wxString& pattern, int column,
                    const wxString& collation = wxString())
     {
         Search* page = newPage();
         page->setRegex(pattern);
+        return seek(page, paths, column, collation);
+    }
+    Search* search(std::vector<wxString> paths, const SearchPattern& pattern, int column)
+    {
+        Search* page = newPage();
+        page->setRegex(pattern);
+        return seek(page, paths, column, wxString());
+    }
+
+    // The steps after the pattern.
+    static Search* seek(Search* page, std::vector<wxString>& paths, int column, const wxString& collation)
+    {
         page->openFile(paths.data(), static_cast<int>(paths.size()));
         page->setCollationPath(collation);
         page->setIgnorePath(wxString());

@@ -141,7 +141,7 @@ TEST_F(ScenarioTest, OwnAlphabetFromTheEndAcrossTwoWordLists)
         wxCheckBox* box = find<wxCheckBox>(id);
         clickOn(box, [&] { return !box->GetValue(); }, 8);
     }
-    EXPECT_EQ(wxString(L"(t\u00e4)$"), frame->getTextWithPosition());
+    EXPECT_EQ(wxString(L"(?:t\u00e4)$"), frame->getTextWithPosition());
 
     tickByClick(1);
     tickByClick(2);
