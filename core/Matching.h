@@ -39,12 +39,13 @@ struct Outcome {
 // default; a round is granted to the cells still undecided in file order,
 // each charged its whole limit, for as long as the budget lasts. So what is
 // decided depends neither on the threads nor on the machine's load. The
-// JIT compiler spends the whole budget in 7 to 15 seconds of one core on
-// the hardest patterns measured (1.3 to 2.9 ns a unit): one to two seconds
-// on eight cores, some more where other work shares them. A cell that needs
-// the engine's default limit is charged about 20 million units over all
-// rounds, one that needs up to four times the first pass's limit 60,000.
-constexpr uint64_t retryBudget = 5'000'000'000;
+// JIT compiler spends the whole budget in 17 to 36 seconds of one core on
+// the hardest patterns measured (1.7 to 3.6 ns a unit): two to five
+// seconds on eight cores, more where other work shares them. A cell that
+// needs the engine's default limit is charged about 20 million units over
+// all rounds, one that needs up to four times the first pass's limit
+// 60,000.
+constexpr uint64_t retryBudget = 10'000'000'000;
 
 // threads 0: one slice per core where the rows are worth it; otherwise
 // that many slices, however few the rows.
