@@ -3,8 +3,13 @@
 //
 //   search_bench generate PATH ROWS
 //   search_bench generate-mixed PATH ROWS   (Latin column A, Cyrillic B)
+//   search_bench generate-hard inside|letters PATH ROWS
 //   search_bench run PATH PATTERN COLUMN COLLATION|- RUNS [IGNORED|- [end]]
 //
+// "generate-hard" writes one column without a byte-order mark, so that
+// grep reads the very cells: "inside" alternates rows of "xqy" and 196
+// letters with rows of 199 letters and a q (none of them holds another q),
+// "letters" writes rows of 3,000 letters a to j.
 // IGNORED names an ignored-characters file; "end" compares from the end.
 // "run" prints one line per run ("run SECONDS MATCHES READING SEARCHING",
 // the last two the time spent in openFile and in seek) and then
@@ -70,6 +75,43 @@ int generate(const char* path, long rows)
     return file ? 0 : 1;
 }
 
+// Rows that a pattern searched for as the driver builds it finds hard: see
+// the header.
+int generateHard(const char* kind, const char* path, long rows)
+{
+    const bool inside = std::strcmp(kind, "inside") == 0;
+    if (!inside && std::strcmp(kind, "letters") != 0)
+        return 2;
+    unsigned long state = 20240613;
+    auto letters = [&state](std::string& out, size_t count, unsigned long alphabet) {
+        while (count > 0) {
+            state = state * 6364136223846793005UL + 1442695040888963407UL;
+            const auto letter = static_cast<char>('a' + (state >> 33) % alphabet);
+            if (letter != 'q') {
+                out += letter;
+                --count;
+            }
+        }
+    };
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::string line;
+    for (long r = 0; r < rows; ++r) {
+        line.clear();
+        if (!inside) {
+            letters(line, 3000, 10);
+        } else if (r % 2 == 0) {
+            line = "xqy";
+            letters(line, 196, 26);
+        } else {
+            letters(line, 199, 26);
+            line += 'q';
+        }
+        line += '\n';
+        file << line;
+    }
+    return file ? 0 : 1;
+}
+
 int run(const char* path, const char* pattern, int column, const char* collation, int runs, const char* ignored,
         bool fromEnd)
 {
@@ -118,9 +160,12 @@ int main(int argc, char** argv)
         return generate(argv[2], std::atol(argv[3]));
     if (argc == 4 && std::strcmp(argv[1], "generate-mixed") == 0)
         return Bench::writeWordList(argv[2], std::strtoul(argv[3], nullptr, 10), 3) ? 0 : 1;
+    if (argc == 5 && std::strcmp(argv[1], "generate-hard") == 0)
+        return generateHard(argv[2], argv[3], std::atol(argv[4]));
     if (argc < 7 || argc > 9 || std::strcmp(argv[1], "run") != 0) {
         std::fprintf(stderr,
                      "usage: %s generate PATH ROWS | generate-mixed PATH ROWS | "
+                     "generate-hard inside|letters PATH ROWS | "
                      "run PATH PATTERN COLUMN COLLATION|- RUNS [IGNORED|- [end]]\n",
                      argv[0]);
         return 2;

@@ -4,6 +4,8 @@
 # same rows, in the Release build of bench/build.sh. Prints the
 # medians (for the page also split into reading the file and searching it),
 # the ratio ours/gawk with collation off, and peak memory.
+# Then patterns the engine finds hard, with the rows found beside grep -E
+# counting the same cells and the cells the page left undecided.
 # Optional arguments: ROWS (default 1000000) and RUNS (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -94,10 +96,51 @@ done
 printf 'ratio collation on (Russian, ignored characters, from the end) / off: %.2f (target 1.5 or less)\n' \
     "$(echo "$on_s / $off_s" | bc -l)"
 
-# A pattern the engine gives up on for every row: each row gets a bounded
-# amount of work, and the first thousand are retried.
-hard="$work/hard.txt"
-awk -v n="$rows" 'BEGIN { printf "\xEF\xBB\xBF"; for (i = 0; i < n; i++) print "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!" }' >"$hard"
-out=$(tests/support/with-display.sh "$bench" run "$hard" '(a+)+$' 0 - 1 2>/dev/null)
-printf '\n%-44s %9.3f s, %d matches\n' "(a+)+\$ on $rows rows of 31 characters" \
-    "$(grep '^run ' <<<"$out" | cut -d' ' -f2)" "$(grep '^run ' <<<"$out" | cut -d' ' -f3)"
+# Patterns the engine finds hard, against grep -E counting the same cells.
+# The first pass gives every cell a bounded amount of work; the cells it
+# gives up on are retried from a budget of work for the whole search, and
+# the page's message counts what is left undecided. Each case is searched in
+# the form the driver builds and in the form given to the engine.
+printf '\n%-30s %-16s %9s %9s %9s %9s %10s\n' "hard patterns" "pattern" "median s" "search s" "rows" "grep -E" "undecided"
+
+# hard_case TITLE FILE COLUMN PATTERN GREP_PATTERN GREP_FILE: the page's
+# rows beside grep's; a page that decided every cell must find what grep
+# finds, and one that did not may find no more.
+hard_case() {
+    local title=$1 file=$2 column=$3 pattern=$4 grep_pattern=$5 grep_file=$6
+    tests/support/with-display.sh "$bench" run "$file" "$pattern" "$column" - "$runs" >"$work/hard.out" 2>"$work/hard.err"
+    local total_s search_s found grep_rows undecided
+    total_s=$(grep '^run ' "$work/hard.out" | cut -d' ' -f2 | median)
+    search_s=$(grep '^run ' "$work/hard.out" | cut -d' ' -f5 | median)
+    found=$(grep '^run ' "$work/hard.out" | cut -d' ' -f3 | head -n 1)
+    grep_rows=$(LC_ALL=C.UTF-8 grep -E -c -e "$grep_pattern" "$grep_file" || true)
+    undecided=$(grep -oE '[0-9]+ cells? (was|were) left undecided' "$work/hard.err" | head -n 1 | cut -d' ' -f1 || true)
+    undecided=${undecided:-0}
+    printf '%-30s %-16s %9.3f %9.3f %9d %9d %10d\n' "$title" "$pattern" "$total_s" "$search_s" "$found" "$grep_rows" \
+        "$undecided"
+    if { [ "$undecided" -eq 0 ] && [ "$found" -ne "$grep_rows" ]; } || [ "$found" -gt "$grep_rows" ]; then
+        echo "MISMATCH: the page found $found rows for '$pattern' ($undecided cells undecided), grep -E $grep_rows" >&2
+        exit 1
+    fi
+}
+
+hopeless="$work/hopeless.txt"
+awk -v n="$rows" 'BEGIN { for (i = 0; i < n; i++) print "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!" }' >"$hopeless"
+hard_case "$rows x 31, no row matches" "$hopeless" 0 '(a+)+$' '(a+)+$' "$hopeless"
+
+inside="$work/inside.txt"
+"$bench" generate-hard inside "$inside" 100000
+hard_case "Inside .*q, 100000 x 200" "$inside" 0 '(.+)(.*q)(.+)' '(.+)(.*q)(.+)' "$inside"
+hard_case "Inside .*q, 100000 x 200" "$inside" 0 '.(?:.*q).' '.(.*q).' "$inside"
+
+letters="$work/letters.txt"
+"$bench" generate-hard letters "$letters" 1500
+for pattern in '(([a-j])+)$' '(?:([a-j])+)$'; do
+    hard_case "End ([a-j])+, 1500 x 3000" "$letters" 0 "$pattern" '(([a-j])+)$' "$letters"
+done
+
+first_column="$work/column-a.txt"
+cut -d, -f1 "$list" | sed '1s/^\xEF\xBB\xBF//' >"$first_column"
+for pattern in '(.)\1$' '(?:(.)\1)$'; do
+    hard_case "End (.)\\1, $rows rows" "$list" 0 "$pattern" '(.)\1$' "$first_column"
+done

@@ -3,6 +3,7 @@
 #include "ParallelSlices.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Matching {
 
@@ -13,6 +14,12 @@ namespace {
 struct FirstPass {
     std::vector<int> matched;
     std::vector<int> gaveUp;
+};
+
+// A cell still undecided: its table and row.
+struct Cell {
+    size_t table;
+    int row;
 };
 
 // Rows a slice must at least have before a thread is worth its start.
@@ -32,7 +39,7 @@ FirstPass firstPass(const Pattern& pattern, const Table& table, unsigned long co
         Pattern::Matcher matcher(pattern);
         FirstPass& out = slices[k];
         for (size_t j = begin; j < end; ++j) {
-            const Pattern::Result result = matcher.bounded(table.rows[j][column]);
+            const Pattern::Result result = matcher.match(table.rows[j][column], Pattern::boundedLimit);
             if (result == Pattern::Result::Match)
                 out.matched.push_back(static_cast<int>(j));
             else if (result == Pattern::Result::GaveUp)
@@ -47,49 +54,81 @@ FirstPass firstPass(const Pattern& pattern, const Table& table, unsigned long co
     return all;
 }
 
-struct Retry {
-    size_t table;
-    int row;
-    Pattern::Result result;
-};
+// The per-cell limits of the retry rounds, rising.
+std::vector<uint32_t> retryLimits()
+{
+    const uint32_t full = Pattern::fullLimit();
+    std::vector<uint32_t> limits;
+    for (uint64_t limit = uint64_t{Pattern::boundedLimit} * 2; limit < full; limit *= 2)
+        limits.push_back(static_cast<uint32_t>(limit));
+    limits.push_back(full);
+    return limits;
+}
+
+// Matches the first granted cells at limit, on every core. Cells differ
+// widely in what they take up to the limit, so each thread takes the next
+// cell instead of a fixed slice.
+std::vector<Pattern::Result> retryRound(const Pattern& pattern, const std::vector<Table>& tables,
+                                        unsigned long column, size_t threads, const std::vector<Cell>& cells,
+                                        size_t granted, uint32_t limit)
+{
+    std::vector<Pattern::Result> results(granted);
+    std::atomic<size_t> next{0};
+    ParallelSlices::run(granted, slicesFor(granted, 1, threads), [&](size_t, size_t, size_t) {
+        Pattern::Matcher matcher(pattern);
+        for (size_t k = next++; k < granted; k = next++)
+            results[k] = matcher.match(tables[cells[k].table].rows[cells[k].row][column], limit);
+    });
+    return results;
+}
 
 } // namespace
 
-Outcome match(const Pattern& pattern, const std::vector<Table>& tables, unsigned long column, size_t threads)
+Outcome match(const Pattern& pattern, const std::vector<Table>& tables, unsigned long column, size_t threads,
+              uint64_t budget)
 {
-    std::vector<FirstPass> passes(tables.size());
-    for (size_t i = 0; i < tables.size(); ++i)
-        if (tables[i].hasColumn)
-            passes[i] = firstPass(pattern, tables[i], column, threads);
-
-    // The first cells given up on, in file order, are tried again as the
-    // toolkit matched them, so that every row it found is still found; which
-    // ones does not depend on the threads. One more is noted: if it exists,
-    // it is lost untried.
-    std::vector<Retry> retries;
-    for (size_t i = 0; i < tables.size() && retries.size() <= retriedCells; ++i)
-        for (size_t k = 0; k < passes[i].gaveUp.size() && retries.size() <= retriedCells; ++k)
-            retries.push_back({i, passes[i].gaveUp[k], Pattern::Result::GaveUp});
-    const size_t tried = std::min(retries.size(), retriedCells);
-    ParallelSlices::run(tried, slicesFor(tried, 1, threads), [&](size_t, size_t begin, size_t end) {
-        Pattern::Matcher matcher(pattern);
-        for (size_t k = begin; k < end; ++k)
-            retries[k].result = matcher.full(tables[retries[k].table].rows[retries[k].row][column]);
-    });
-
     Outcome outcome;
     outcome.matched.resize(tables.size());
-    for (size_t i = 0; i < tables.size(); ++i)
-        outcome.matched[i] = std::move(passes[i].matched);
-    for (const Retry& retry : retries) {
-        if (retry.result == Pattern::Result::Match) {
-            std::vector<int>& matched = outcome.matched[retry.table];
-            matched.insert(std::lower_bound(matched.begin(), matched.end(), retry.row), retry.row);
-        } else if (retry.result == Pattern::Result::GaveUp && !outcome.incomplete) {
-            outcome.incomplete = true;
-            outcome.lostTable = retry.table;
-            outcome.lostRow = retry.row;
+    std::vector<Cell> undecided;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (!tables[i].hasColumn)
+            continue;
+        FirstPass pass = firstPass(pattern, tables[i], column, threads);
+        outcome.matched[i] = std::move(pass.matched);
+        for (int row : pass.gaveUp)
+            undecided.push_back({i, row});
+    }
+
+    std::vector<std::vector<int>> retried(tables.size());
+    for (const uint32_t limit : retryLimits()) {
+        const size_t granted = static_cast<size_t>(std::min<uint64_t>(undecided.size(), budget / limit));
+        if (granted == 0)
+            break;
+        budget -= granted * uint64_t{limit};
+        const std::vector<Pattern::Result> results =
+            retryRound(pattern, tables, column, threads, undecided, granted, limit);
+        std::vector<Cell> still;
+        for (size_t k = 0; k < granted; ++k) {
+            if (results[k] == Pattern::Result::Match)
+                retried[undecided[k].table].push_back(undecided[k].row);
+            else if (results[k] == Pattern::Result::GaveUp)
+                still.push_back(undecided[k]);
         }
+        still.insert(still.end(), undecided.begin() + static_cast<std::ptrdiff_t>(granted), undecided.end());
+        undecided = std::move(still);
+    }
+
+    for (size_t i = 0; i < tables.size(); ++i) {
+        std::vector<int>& matched = outcome.matched[i];
+        std::sort(retried[i].begin(), retried[i].end());
+        const auto firstRetried = static_cast<std::ptrdiff_t>(matched.size());
+        matched.insert(matched.end(), retried[i].begin(), retried[i].end());
+        std::inplace_merge(matched.begin(), matched.begin() + firstRetried, matched.end());
+    }
+    outcome.undecided = undecided.size();
+    if (!undecided.empty()) {
+        outcome.lostTable = undecided.front().table;
+        outcome.lostRow = undecided.front().row;
     }
     return outcome;
 }

@@ -238,14 +238,37 @@ Pattern::~Pattern()
     pcre2_code_free(codeOf(code_));
 }
 
+uint32_t Pattern::fullLimit()
+{
+    uint32_t limit = 0;
+    pcre2_config(PCRE2_CONFIG_MATCHLIMIT, &limit);
+    return limit;
+}
+
 struct Pattern::Matcher::Engine {
     pcre2_match_data* data = nullptr;
-    pcre2_match_context* bounded = nullptr;
+    pcre2_match_context* context = nullptr;
+    pcre2_jit_stack* stack = nullptr;
 
     ~Engine()
     {
-        pcre2_match_context_free(bounded);
+        pcre2_jit_stack_free(stack);
+        pcre2_match_context_free(context);
         pcre2_match_data_free(data);
+    }
+
+    // The JIT's own stack, made once a cell needs more than the small one
+    // on the thread's stack; false when there is none to be had or it was
+    // already in use.
+    bool growStack()
+    {
+        if (stack)
+            return false;
+        stack = pcre2_jit_stack_create(32 * 1024, jitStackLimit, nullptr);
+        if (!stack)
+            return false;
+        pcre2_jit_stack_assign(context, nullptr, stack);
+        return true;
     }
 };
 
@@ -253,35 +276,29 @@ Pattern::Matcher::Matcher(const Pattern& pattern) : pattern_(pattern), engine_(s
 {
     // Only whether a cell matches counts: one pair of offsets is enough.
     engine_->data = pcre2_match_data_create(1, nullptr);
-    engine_->bounded = pcre2_match_context_create(nullptr);
-    if (!engine_->data || !engine_->bounded)
+    engine_->context = pcre2_match_context_create(nullptr);
+    if (!engine_->data || !engine_->context)
         throw std::bad_alloc();
-    pcre2_set_match_limit(engine_->bounded, boundedLimit);
 }
 
 Pattern::Matcher::~Matcher() = default;
 
 // Cells come from text checked as UTF-8 when it was read, so the engine
 // need not check each one again.
-Pattern::Result Pattern::Matcher::bounded(const wxString& text)
+Pattern::Result Pattern::Matcher::match(const wxString& text, uint32_t limit)
 {
     if (!pattern_.code_)
         return Result::NoMatch;
-    return resultOf(pcre2_match(codeOf(pattern_.code_), reinterpret_cast<PCRE2_SPTR>(text.wc_str()), text.length(),
-                                0, PCRE2_NO_UTF_CHECK, engine_->data, engine_->bounded));
-}
-
-// At the same limit the JIT compiler decides every hard cell measured on
-// which the interpreter decides, and more, in a tenth of the time.
-Pattern::Result Pattern::Matcher::full(const wxString& text)
-{
-    if (!pattern_.code_)
-        return Result::NoMatch;
+    pcre2_set_match_limit(engine_->context, limit);
+    const auto code = codeOf(pattern_.code_);
     const auto subject = reinterpret_cast<PCRE2_SPTR>(text.wc_str());
-    int rc = pcre2_match(codeOf(pattern_.code_), subject, text.length(), 0, PCRE2_NO_UTF_CHECK, engine_->data,
-                         nullptr);
+    int rc = pcre2_match(code, subject, text.length(), 0, PCRE2_NO_UTF_CHECK, engine_->data, engine_->context);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT && engine_->growStack())
+        rc = pcre2_match(code, subject, text.length(), 0, PCRE2_NO_UTF_CHECK, engine_->data, engine_->context);
+    // The interpreter counts its limit otherwise, but it is bounded by it
+    // all the same; it keeps its frames on the heap.
     if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
-        rc = pcre2_match(codeOf(pattern_.code_), subject, text.length(), 0, PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT,
-                         engine_->data, nullptr);
+        rc = pcre2_match(code, subject, text.length(), 0, PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT, engine_->data,
+                         engine_->context);
     return resultOf(rc);
 }

@@ -18,14 +18,24 @@ public:
     // The work one cell may take in the first pass, in the engine's units
     // (its match limit): word-list patterns decide a cell in a few dozen,
     // a pattern quadratic in the cell's length one of 100 characters in
-    // about 10,000. A cell that needs more is retried with the engine's
-    // default limit, which the toolkit ran with.
+    // about 10,000. A cell that needs more is retried with higher limits,
+    // up to the engine's default (fullLimit), which the toolkit ran with.
     static constexpr uint32_t boundedLimit = 10000;
 
     // The syntax an expression is written in: the toolkit's, whose "***="
     // and "***:" directors apply only at the very start, or the engine's
     // own, into which engineSyntax turns the toolkit's.
     enum class Syntax { Toolkit, Engine };
+
+    // The engine's default match limit.
+    static uint32_t fullLimit();
+
+    // The most stack the JIT compiler may take for one cell, once its own
+    // small stack is too small: a repeated group takes 24 to 264 bytes of
+    // it for each character it repeats over, so this decides such cells of
+    // one to ten million characters. It is address space reserved on first
+    // need, taken up only as far as a cell uses it.
+    static constexpr size_t jitStackLimit = size_t(256) << 20;
 
     // Compiles the pattern. One that does not compile is logged in the
     // toolkit's own words and then matches nothing.
@@ -52,14 +62,12 @@ public:
         Matcher(const Matcher&) = delete;
         Matcher& operator=(const Matcher&) = delete;
 
-        // Whether the pattern matches anywhere in text, within the bounded
-        // limit (through the JIT compiler where this system has one).
-        Result bounded(const wxString& text);
-        // The same with the engine's default limits, which the toolkit
-        // ran with: for the cells the bounded pass gave up on. Where the
-        // JIT compiler's stack is too small, the interpreter matches, as
-        // the toolkit did.
-        Result full(const wxString& text);
+        // Whether the pattern matches anywhere in text, within limit (the
+        // engine's match limit), through the JIT compiler where this
+        // system has one. A cell for which the JIT's stack is too small
+        // goes to a larger stack and past that to the interpreter, at the
+        // same limit: a lack of stack is no reason to give up.
+        Result match(const wxString& text, uint32_t limit);
 
     private:
         const Pattern& pattern_;

@@ -180,11 +180,15 @@ void Search::matchFiles(unsigned long column)
     }
 
     const Matching::Outcome outcome = Matching::match(*regex, tables, column);
-    if (outcome.incomplete) {
+    if (outcome.undecided > 0) {
         const auto lost = std::find(tableOf.begin(), tableOf.end(), outcome.lostTable) - tableOf.begin();
+        const wxString left = outcome.undecided == 1
+                                  ? wxString("1 cell was left undecided")
+                                  : wxString::Format("%lu cells were left undecided",
+                                                     static_cast<unsigned long>(outcome.undecided));
         wxLogError("The pattern '%s' is too complex for row %d of '%s': the search gave up on that row, so the result "
-                   "is incomplete.",
-                   patternText, outcome.lostRow + 1, Arrays[static_cast<size_t>(lost)].name);
+                   "is incomplete: %s.",
+                   patternText, outcome.lostRow + 1, Arrays[static_cast<size_t>(lost)].name, left);
     }
     for (int i = 0; i < arrayIndex; ++i)
         for (int row : outcome.matched[tableOf[i]])

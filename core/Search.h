@@ -91,8 +91,9 @@ private:
     // seek without its refusal: matching, then collecting.
     void matchAndCollect(int searchColumn);
     // The matching rows of every file, in file order and each file's in
-    // row order, the cells the engine gave up on retried as the toolkit
-    // matches; the first cell it still gives up on is logged.
+    // row order, the cells the engine gave up on at first retried up to the
+    // toolkit's limits; the first cell left undecided is logged, with how
+    // many were.
     void matchFiles(unsigned long column);
     // The page keeps no result rows (memory for them could not be had).
     void dropResults();

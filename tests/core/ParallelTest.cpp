@@ -93,13 +93,17 @@ TEST(Parallel, MatchingInSlicesGivesTheMatchesOfOneThread)
         for (const char* expression : patterns) {
             SCOPED_TRACE(expression);
             const Pattern pattern(wxString::FromUTF8(expression));
-            const Matching::Outcome one = Matching::match(pattern, tables, 1, 1);
-            for (size_t threads : {3, 16}) {
-                const Matching::Outcome many = Matching::match(pattern, tables, 1, threads);
-                EXPECT_EQ(one.matched, many.matched) << threads << " threads";
-                EXPECT_EQ(one.incomplete, many.incomplete);
-                EXPECT_EQ(one.lostTable, many.lostTable);
-                EXPECT_EQ(one.lostRow, many.lostRow);
+            // The program's budget, and one that runs out within the first
+            // retry round.
+            for (uint64_t budget : {Matching::retryBudget, uint64_t{100000}}) {
+                const Matching::Outcome one = Matching::match(pattern, tables, 1, 1, budget);
+                for (size_t threads : {3, 16}) {
+                    const Matching::Outcome many = Matching::match(pattern, tables, 1, threads, budget);
+                    EXPECT_EQ(one.matched, many.matched) << threads << " threads, budget " << budget;
+                    EXPECT_EQ(one.undecided, many.undecided);
+                    EXPECT_EQ(one.lostTable, many.lostTable);
+                    EXPECT_EQ(one.lostRow, many.lostRow);
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -60,8 +61,8 @@ TEST(Pattern, MatchesAsTheToolkitWithUnicodeClasses)
         ASSERT_TRUE(pattern.isValid()) << LogCapture::instance().dump();
         Pattern::Matcher matcher(pattern);
         const Result expected = c.matches ? Result::Match : Result::NoMatch;
-        EXPECT_EQ(expected, matcher.bounded(c.cell));
-        EXPECT_EQ(expected, matcher.full(c.cell));
+        EXPECT_EQ(expected, matcher.match(c.cell, Pattern::boundedLimit));
+        EXPECT_EQ(expected, matcher.match(c.cell, Pattern::fullLimit()));
     }
 }
 
@@ -76,8 +77,8 @@ TEST(Pattern, ThatDoesNotCompileMatchesNothingAndIsLogged)
         EXPECT_TRUE(LogCapture::instance().hasError({"Invalid regular expression '" + expression + "': "}))
             << LogCapture::instance().dump();
         Pattern::Matcher matcher(pattern);
-        EXPECT_EQ(Result::NoMatch, matcher.bounded(expression));
-        EXPECT_EQ(Result::NoMatch, matcher.full(expression));
+        EXPECT_EQ(Result::NoMatch, matcher.match(expression, Pattern::boundedLimit));
+        EXPECT_EQ(Result::NoMatch, matcher.match(expression, Pattern::fullLimit()));
     }
 }
 
@@ -101,8 +102,39 @@ TEST(Pattern, HardCellsAreGivenUpOnNotMissed)
         Pattern pattern(c.pattern);
         Pattern::Matcher matcher(pattern);
         const wxString cell = wxString('a', static_cast<size_t>(c.as)) + "!b";
-        EXPECT_EQ(c.bounded, matcher.bounded(cell));
-        EXPECT_EQ(c.full, matcher.full(cell));
+        EXPECT_EQ(c.bounded, matcher.match(cell, Pattern::boundedLimit));
+        EXPECT_EQ(c.full, matcher.match(cell, Pattern::fullLimit()));
+    }
+}
+
+// A repeated group over a long cell needs more of the JIT's stack than it
+// has on the thread's: the bounded pass decides such cells all the same,
+// and one Matcher goes on deciding short and long cells after.
+TEST(Pattern, LongCellsAreDecidedOnALargerStack)
+{
+    std::mt19937 random(5);
+    std::string letters;
+    for (int i = 0; i < 3000; ++i)
+        letters += static_cast<char>('a' + random() % 10);
+    const struct {
+        const char* pattern;
+        std::string cell;
+        Result result;
+    } cases[] = {
+        {"(([a-j])+)$", letters, Result::Match},
+        {"(?:([a-j])+)$", letters, Result::Match},
+        {"(([a-j])+)$", letters + "k", Result::NoMatch},
+        {"(([a-j])+)$", "ab", Result::Match},
+        {"^((a)|b)+$", std::string(100000, 'a'), Result::Match},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " on " + std::to_string(c.cell.size()) + " characters");
+        Pattern pattern(c.pattern);
+        Pattern::Matcher matcher(pattern);
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(c.result, matcher.match(c.cell, Pattern::boundedLimit));
+            EXPECT_EQ(Result::NoMatch, matcher.match("!", Pattern::boundedLimit));
+        }
     }
 }
 

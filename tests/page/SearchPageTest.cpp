@@ -1,7 +1,9 @@
+#include "GrepLines.h"
 #include "PageFixture.h"
 #include "PlatformColumns.h"
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -89,8 +91,9 @@ TEST_F(PageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
 
 // ---- Hard patterns -----------------------------------------------------------
 
-// Rows on which the engine gives up are retried with its full limits; what
-// they decide counts, and the first row still given up on is named once.
+// Rows on which the engine gives up are retried up to its full limits; what
+// they decide counts, and the first row still given up on is named once,
+// with how many were.
 TEST_F(PageTest, HardPatternKeepsWhatItDecidesAndNamesTheRowItGaveUpOn)
 {
     const std::string as16(16, 'a'), as30(30, 'a');
@@ -102,25 +105,118 @@ TEST_F(PageTest, HardPatternKeepsWhatItDecidesAndNamesTheRowItGaveUpOn)
         Search* page = search({path}, "(a+)+c|b$", 0);
         EXPECT_EQ((Rows{{"ab", "1"}, {as16 + "!b", "2"}, {"b", "4"}, {"ab", "6"}}), resultsOf(*page));
         ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
-        EXPECT_TRUE(LogCapture::instance().hasError({"(a+)+c|b$", "too complex", "row 3 ", path, "incomplete"}))
+        EXPECT_TRUE(LogCapture::instance().hasError(
+            {"(a+)+c|b$", "too complex", "row 3 ", path, "incomplete: 2 cells were left undecided."}))
             << LogCapture::instance().dump();
     }
 }
 
-// Only the first thousand rows given up on are retried, in file order,
-// whatever the threads do: the next one is the row named.
-TEST_F(PageTest, OnlyTheFirstThousandHardRowsAreRetried)
+// Long rows of a's and then a non-a, which (a+)+$ cannot decide within any
+// limit: the message names the first of them and counts them all.
+TEST_F(PageTest, RowsLeftUndecidedAreCounted)
+{
+    const struct {
+        int hopeless;
+        const char* count;
+    } cases[] = {{1, "incomplete: 1 cell was left undecided."}, {24, "incomplete: 24 cells were left undecided."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hopeless);
+        LogCapture::instance().clear();
+        std::string text = "aaa\nb\n";
+        for (int i = 0; i < c.hopeless; ++i)
+            text += std::string(30, 'a') + "!\n";
+        const wxString path = wordList("hopeless.txt", text + "a\n");
+        Search* page = search({path}, "(a+)+$", 0);
+
+        EXPECT_EQ((Rows{{"aaa"}, {"a"}}), resultsOf(*page));
+        ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({"(a+)+$", "row 3 ", path, c.count}))
+            << LogCapture::instance().dump();
+    }
+}
+
+// Random lower-case letters, without q, as the rows below need them.
+std::string letters(std::mt19937& random, size_t count, char last)
 {
     std::string text;
-    for (int i = 0; i < 1002; ++i)
-        text += std::string(16, 'a') + "!b," + std::to_string(i) + "\n";
-    const wxString path = wordList("hard.txt", text);
-    Search* page = search({path}, "(a+)+c|b$", 0);
-
-    ASSERT_EQ(1000, page->getNumberOfResults());
-    EXPECT_EQ("999", page->getMatchRow(999, 1));
-    EXPECT_TRUE(LogCapture::instance().hasError({"too complex", "row 1001 ", path})) << LogCapture::instance().dump();
+    while (text.size() < count) {
+        const auto letter = static_cast<char>('a' + random() % (last - 'a' + 1));
+        if (letter != 'q')
+            text += letter;
+    }
+    return text;
 }
+
+// 1,500 rows of "xqy" and 196 letters, which (.+)(.*q)(.+) matches only
+// after some 20,000 steps, each followed by one of 199 letters and a q,
+// which it does not match after as many.
+std::string insideRows()
+{
+    std::mt19937 random(3);
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += "xqy" + letters(random, 196, 'z') + "\n" + letters(random, 199, 'z') + "q\n";
+    return text;
+}
+
+std::string insideRowsNoneMatching()
+{
+    std::mt19937 random(4);
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += letters(random, 199, 'z') + "q\n";
+    return text;
+}
+
+// 1,500 rows of 3,000 letters a to j, for which the JIT compiler needs more
+// stack than it has at first; a short row that does not match after every
+// tenth.
+std::string longLetterRows()
+{
+    std::mt19937 random(5);
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += letters(random, 3000, 'j') + (i % 10 == 9 ? "\nab1\n" : "\n");
+    return text;
+}
+
+struct HardRowsCase {
+    const char* name;
+    const wchar_t* pattern;
+    // The same pattern as grep -E writes it.
+    const char* grepPattern;
+    std::string (*rows)();
+    size_t matches;
+};
+
+class HardRows : public PageTest, public ::testing::WithParamInterface<HardRowsCase> {};
+
+// However many rows take more than the first pass gives a row, they are all
+// decided, and the page finds the rows grep -E finds, with no message.
+TEST_P(HardRows, AreAllDecided)
+{
+    const HardRowsCase& c = GetParam();
+    const std::string text = c.rows();
+    Search* page = search({wordList("hard.txt", text)}, c.pattern, 0);
+
+    const std::vector<int> expected = grepMatchingLines(c.grepPattern, text);
+    EXPECT_EQ(c.matches, expected.size()) << "grep -E " << c.grepPattern;
+    std::vector<int> found;
+    for (int i = 0; i < page->resultArrayLength(0); ++i)
+        found.push_back(page->getMatch(0, i));
+    EXPECT_EQ(expected, found);
+    EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Retries, HardRows,
+    ::testing::Values(HardRowsCase{"insideAsBuilt", L"(.+)(.*q)(.+)", "(.+)(.*q)(.+)", insideRows, 1500},
+                      HardRowsCase{"insideAsGiven", L".(?:.*q).", ".(.*q).", insideRows, 1500},
+                      HardRowsCase{"insideNoneMatching", L"(.+)(.*q)(.+)", "(.+)(.*q)(.+)", insideRowsNoneMatching,
+                                   0},
+                      HardRowsCase{"endAsBuilt", L"(([a-j])+)$", "(([a-j])+)$", longLetterRows, 1500},
+                      HardRowsCase{"endAsGiven", L"(?:([a-j])+)$", "(([a-j])+)$", longLetterRows, 1500}),
+    [](const ::testing::TestParamInfo<HardRowsCase>& info) { return std::string(info.param.name); });
 
 // ---- Match lists -------------------------------------------------------------
 
