@@ -5,6 +5,7 @@
 #include "Images.h"
 #include "MyTextCtrl.h"
 #include "OldSearchFile.h"
+#include "ResultCellEditor.h"
 #include "ResultCellRenderer.h"
 #include "ResultGridTable.h"
 #include "SearchLog.h"
@@ -236,8 +237,9 @@ wxGrid* PelvarFrm::openResultPage(Search* page, const wxString& title, const wxS
     grid->SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
     grid->SetDefaultCellFont(*cellFont);
     // Text cells are drawn by a renderer that shows at most the start of a
-    // huge cell.
-    grid->RegisterDataType(wxGRID_VALUE_STRING, new ResultCellRenderer, new wxGridCellTextEditor);
+    // huge cell, and edited within what a cell and the editor can hold.
+    grid->RegisterDataType(wxGRID_VALUE_STRING, new ResultCellRenderer,
+                           new ResultCellEditor([this](const wxString& text) { SetStatusText(text, 0); }));
 
     const long closeStyle =
         Layout::closeButtonFitsImage ? wxBU_AUTODRAW | wxBU_EXACTFIT | wxBORDER_NONE : wxBU_AUTODRAW;

@@ -15,7 +15,9 @@
 // "memory" prints "memory BEFORE_MIB AFTER_1 ... AFTER_5 ROWS_OF_PAGE_1"
 // (resident memory before and after each of five 1 % searches); "save"
 // prints "save SECONDS COPY_SECONDS ROWS OK" for Save as of a page of every
-// row; "core" prints
+// row; "edit" prints "edit SECONDS OPENED PEAK_MIB" for starting to edit
+// cell A1 of the page as a double-click does (OPENED 1 when the editor
+// opened); "core" prints
 //   "core SECONDS READ_SECONDS ROWS TABLE_MIB HELD_MIB PEAK_MIB"
 // (TABLE_MIB: the file's table alone, one copy of the cells).
 #include "BenchUtil.h"
@@ -185,6 +187,27 @@ int save(const char* path, const char* out)
     return saved ? 0 : 1;
 }
 
+// Starting to edit cell A1 as a double-click on it does, until the editor
+// is on screen or has declined.
+int edit(const char* path)
+{
+    PelvarFrm* frame = startWindow(path);
+    search(frame, "", true);
+    wxGrid* grid = gridOf(frame, 0);
+    pump();
+    grid->SetGridCursor(0, 0);
+    const Bench::Stopwatch watch;
+    grid->EnableCellEditControl();
+    pump();
+    const double seconds = watch.seconds();
+    const bool opened = grid->IsCellEditControlShown();
+    std::printf("edit %.3f %d %.1f\n", seconds, opened ? 1 : 0, Bench::peakResidentBytes() / mib);
+    grid->DisableCellEditControl();
+    frame->Destroy();
+    pump();
+    return 0;
+}
+
 int core(const char* path)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "search benchmark");
@@ -219,10 +242,11 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "generate") == 0)
         return Bench::writeWordList(argv[2], std::strtoul(argv[3], nullptr, 10), 3) ? 0 : 1;
     const std::string mode = argc >= 3 ? argv[1] : "";
-    const bool known = (argc == 3 && (mode == "whole" || mode == "core" || mode == "memory"))
+    const bool known = (argc == 3 && (mode == "whole" || mode == "core" || mode == "memory" || mode == "edit"))
                        || (argc == 4 && mode == "save");
     if (!known) {
-        std::fprintf(stderr, "usage: %s generate PATH ROWS | whole PATH | core PATH | memory PATH | save PATH OUT\n",
+        std::fprintf(stderr,
+                     "usage: %s generate PATH ROWS | whole PATH | core PATH | memory PATH | edit PATH | save PATH OUT\n",
                      argv[0]);
         return 2;
     }
@@ -233,6 +257,7 @@ int main(int argc, char** argv)
     const int rc = mode == "whole"    ? whole(argv[2])
                    : mode == "core"   ? core(argv[2])
                    : mode == "memory" ? memory(argv[2])
+                   : mode == "edit"   ? edit(argv[2])
                                       : save(argv[2], argv[3]);
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -7,8 +7,9 @@
 # memory after five searches that each match about 1 % of the rows against
 # after one; Save as of a page of every row of a 1,000,000-row list against
 # gawk rewriting the same rows, with the bytes compared; and the time to
-# paint a page whose one cell holds 10 MB and 100 MB. Release build of
-# bench/build.sh, each run one process on a virtual display of its own.
+# paint a page whose one cell holds 10 MB and 100 MB, and to double-click
+# that cell. Release build of bench/build.sh, each run one process on a
+# virtual display of its own.
 # Optional arguments: ROWS (default 4000000) and RUNS (default 3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -95,11 +96,15 @@ printf '%-52s %10.3f\n' "gawk -F, -v OFS=, '{\$1=\$1} 1' rewriting them" "$rewri
 printf 'Save as / gawk: %.2f (target 2 or less); the bytes are %s\n' "$(echo "$save_s / $rewrite_s" | bc -l)" "$same"
 [ "$same" = identical ] || exit 1
 
-# A page whose one cell is huge: GO to painted.
+# A page whose one cell is huge: GO to painted, and a double-click on the
+# cell, which the editor declines.
 for mb in 10 100; do
     huge="$work/huge$mb.txt"
     awk -v n=$((mb * 1000000)) 'BEGIN { printf "\xEF\xBB\xBF"; s = "abcdefghij"; while (length(s) < n) s = s s; print substr(s, 1, n) ",x" }' >"$huge"
     read -r _ shown searched _ < <(in_fresh_folder "$bench" whole "$huge")
     printf 'a cell of %3d MB: GO to painted %.3f s, of which the search %.3f s, painting %.3f s\n' "$mb" "$shown" \
         "$searched" "$(echo "$shown - $searched" | bc -l)"
+    read -r _ editing opened peak < <(in_fresh_folder "$bench" edit "$huge")
+    if [ "$opened" = 1 ]; then verdict="the editor opened"; else verdict="the editor declined"; fi
+    printf 'a cell of %3d MB: double-click %.3f s, %s; peak of the process %.1f MiB\n' "$mb" "$editing" "$verdict" "$peak"
 done

@@ -147,14 +147,16 @@ void applyLineEnds(Bytes& bytes)
     bytes.setSize(n);
 }
 
-bool readTextBytes(const wxString& path, Bytes& bytes)
+bool readTextBytes(const wxString& path, Bytes& bytes, ZeroByte zero)
 {
     if (!readRegularFile(path, bytes))
         return false;
     if (bytes.size() == 0)
         return true;
-    if (const void* zero = std::memchr(bytes.data(), '\0', bytes.size()))
-        bytes.setSize(static_cast<size_t>(static_cast<const char*>(zero) - bytes.data()));
+    if (zero == ZeroByte::EndsText) {
+        if (const void* at = std::memchr(bytes.data(), '\0', bytes.size()))
+            bytes.setSize(static_cast<size_t>(static_cast<const char*>(at) - bytes.data()));
+    }
     applyLineEnds(bytes);
     return true;
 }

@@ -48,10 +48,16 @@ bool readRegularFile(const wxString& path, Bytes& bytes);
 // the platform reads so, and the text cut at a Ctrl-Z byte on Windows.
 void applyLineEnds(Bytes& bytes);
 
-// The bytes the UTF-8 readers decode: the file up to its first zero byte,
-// with the platform's line ends. False, and bytes empty, when the file was
-// refused.
-bool readTextBytes(const wxString& path, Bytes& bytes);
+// What a zero byte in a file means to its reader.
+enum class ZeroByte {
+    EndsText, // the text ends there: what follows is not read
+    Kept,     // it stays in the bytes, for the reader to judge
+};
+
+// The bytes the UTF-8 readers decode: the file with the platform's line
+// ends, up to its first zero byte unless the reader keeps it. False, and
+// bytes empty, when the file was refused.
+bool readTextBytes(const wxString& path, Bytes& bytes, ZeroByte zero = ZeroByte::EndsText);
 
 // Strict UTF-8 (no overlong forms, surrogates or code points above U+10FFFF),
 // judged on several threads at once when there is much of it.

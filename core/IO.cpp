@@ -4,6 +4,7 @@
 #include "OldSearchFile.h"
 #include "WordListTable.h"
 
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -27,11 +28,31 @@ FileText::FirstCharacter firstCharacterRule(const wxString& path)
                                                 : FileText::FirstCharacter::DropMark;
 }
 
+// The bytes of a word list: false when the file was refused, which is
+// logged.
+bool readWordListBytes(const wxString& path, FileText::Bytes& bytes)
+{
+    return FileText::readTextBytes(path, bytes, FileText::ZeroByte::Kept);
+}
+
+// Whether a word list's bytes are its text: UTF-8 without a zero byte. A
+// list in UTF-16 or UTF-32 without its byte-order mark passes as UTF-8, its
+// ASCII letters each followed by zero bytes; no word list holds one.
+bool isWordListText(const FileText::Bytes& bytes)
+{
+    if (bytes.size() == 0)
+        return true;
+    return std::memchr(bytes.data(), '\0', bytes.size()) == nullptr && FileText::isUtf8(bytes.data(), bytes.size());
+}
+
 } // namespace
 
 void PelvarIO::readText()
 {
-    counterStr = FileText::readUtf8(fileName, firstCharacterRule(fileName));
+    FileText::Bytes bytes;
+    counterStr.clear();
+    if (readWordListBytes(fileName, bytes) && isWordListText(bytes))
+        FileText::decodeUtf8(bytes.data(), bytes.size(), firstCharacterRule(fileName), counterStr);
 }
 
 wxString PelvarIO::getFileString()
@@ -75,9 +96,9 @@ bool PelvarIO::buildTable()
     // building that text, which would be four bytes a character on top of
     // the cells.
     FileText::Bytes bytes;
-    if (!FileText::readTextBytes(fileName, bytes))
+    if (!readWordListBytes(fileName, bytes))
         return false;
-    if (!FileText::isUtf8(bytes.data(), bytes.size())) {
+    if (!isWordListText(bytes)) {
         wxLogError("Cannot read '%s' as a word list: it is not UTF-8 text.", fileName);
         return false;
     }

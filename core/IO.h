@@ -10,9 +10,9 @@
 // A word list is UTF-8 text: one row per line, cells split at every comma,
 // no quoting. A leading byte-order mark is set aside (in the old-search
 // file, the "." that stands in its place); a last line without a line end
-// is a row like the others; the text ends at the first zero byte. A file
-// that cannot be read, or is not UTF-8, gives 0 rows and 1 column and one
-// error in the toolkit's log naming it.
+// is a row like the others. A file that cannot be read, or is not UTF-8
+// text (a zero byte anywhere makes it not text), gives 0 rows and 1 column
+// and one error in the toolkit's log naming it.
 class PelvarIO {
 public:
     PelvarIO();

@@ -2,6 +2,26 @@
 
 #include <wx/cmndata.h>
 
+namespace {
+
+// Before the document is laid out on the pages, which happens once the
+// print dialog is confirmed, the base class reports a last page before the
+// first; the printing classes then open the dialog on a range of the first
+// page alone. Reported as unknown, the range is every page.
+class EveryPagePrintout : public wxHtmlPrintout {
+public:
+    using wxHtmlPrintout::wxHtmlPrintout;
+
+    void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override
+    {
+        wxHtmlPrintout::GetPageInfo(minPage, maxPage, selPageFrom, selPageTo);
+        if (*selPageTo < *selPageFrom)
+            *selPageTo = 0;
+    }
+};
+
+} // namespace
+
 PelvarPrint::PelvarPrint(const wxString& string, wxFrame* parent)
     : wxHtmlEasyPrinting(string, parent), rows(0), columns(0), arr(nullptr), useFontFace("Doulos SIL")
 {
@@ -59,6 +79,16 @@ void PelvarPrint::printFile()
 void PelvarPrint::sendToPrinter(const wxString& document)
 {
     PrintText(document, wxEmptyString);
+}
+
+// The base class's own printout with the base class's defaults, which this
+// program never changes: the standard fonts, no headers or footers, and the
+// margins of the page set-up.
+wxHtmlPrintout* PelvarPrint::CreatePrintout()
+{
+    auto* printout = new EveryPagePrintout(GetName());
+    printout->SetMargins(*GetPageSetupData());
+    return printout;
 }
 
 void PelvarPrint::printSetup()

@@ -29,6 +29,10 @@ protected:
     // dialog; printFile ends here.
     virtual void sendToPrinter(const wxString& document);
 
+    // The printout of the base class, set up as the base class sets it up,
+    // whose print dialog opens on every page.
+    wxHtmlPrintout* CreatePrintout() override;
+
 private:
     int rows;
     int columns;

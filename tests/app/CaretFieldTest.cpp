@@ -95,7 +95,11 @@ TEST_F(CaretFieldTest, ProgramChangesRecordTheCaretAndStayInTheField)
 }
 
 // A paste from the field's context menu: the caret is remembered after the
-// pasted text, although no key release or mouse event follows to record it.
+// pasted text, from the paste itself. The pointer rests away from the
+// field, so that no mouse event and no key release reaches it after the
+// paste to record the caret instead. GTK reports a paste, as it reports
+// typing, once it has moved the caret; a change made by the program it
+// reports before (see above).
 TEST_F(CaretFieldTest, PasteFromTheContextMenuRecordsTheCaretAfterThePastedText)
 {
     ASSERT_TRUE(wxTheClipboard->Open());
@@ -103,11 +107,29 @@ TEST_F(CaretFieldTest, PasteFromTheContextMenuRecordsTheCaretAfterThePastedText)
     wxTheClipboard->Close();
     field->ChangeValue("xyz");
     field->SetInsertionPoint(1);
+
+    int afterPaste = 0;
+    const auto count = [&](wxEvent& event) {
+        ++afterPaste;
+        event.Skip();
+    };
+    for (const wxEventTypeTag<wxMouseEvent>& type : {wxEVT_MOTION, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW,
+                                                     wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MIDDLE_DOWN,
+                                                     wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                                                     wxEVT_MOUSEWHEEL})
+        field->Bind(type, count);
+    field->Bind(wxEVT_KEY_UP, count);
+    const wxPoint away = field->ClientToScreen(wxPoint(field->GetClientSize().x / 2, field->GetClientSize().y + 40));
+    sim.MouseMove(away);
+    ASSERT_TRUE(pumpUntil([&] { return wxGetMousePosition() == away; })) << "the pointer did not move away";
+
+    afterPaste = 0;
+    field->insertPosition = -1;
     pasteFromContextMenu(field);
     ASSERT_TRUE(pumpUntil([this] { return field->GetValue() == "xpqyz"; })) << field->GetValue();
-    pumpFor(50);
+    EXPECT_TRUE(pumpUntil([this] { return field->insertPosition == 3; }, 500)) << field->insertPosition;
     EXPECT_EQ(3, field->GetInsertionPoint());
-    EXPECT_EQ(3, field->insertPosition);
+    EXPECT_EQ(0, afterPaste) << "the caret was recorded by an event after the paste";
 }
 
 // A preset double-clicked into the field and a key of the virtual keyboard

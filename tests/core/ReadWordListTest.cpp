@@ -112,10 +112,22 @@ const std::vector<Case>& cases()
         {"AboveTheLastCodePoint", [] { return BOM + "a\n\xF4\x90\x80\x80\n"; }, NotUtf8{}},
         {"Utf16WithItsMark", [] { return std::string("\xFF\xFE" "a\0,\0b\0\n\0", 10); }, NotUtf8{}},
 
-        // The text ends at the first zero byte, before it is decoded.
-        {"ZeroByteEndsTheText", [] { return BOM + std::string("a\n\0b\n", 5); }, Table{1, {{"a"}}}},
-        {"ZeroByteInsideALine", [] { return BOM + std::string("a,b\0c\n", 6); }, Table{2, {{"a", "b"}}}},
-        {"InvalidBytesAfterZeroAreNotRead", [] { return BOM + std::string("a\n\0\xFF\n", 5); }, Table{1, {{"a"}}}},
+        // A zero byte anywhere in the text makes the file not text: UTF-16
+        // and UTF-32 without their mark are valid UTF-8 full of them.
+        {"ZeroByteBetweenRows", [] { return BOM + std::string("a\n\0b\n", 5); }, NotUtf8{}},
+        {"ZeroByteInsideACell", [] { return BOM + std::string("a,b\0c\n", 6); }, NotUtf8{}},
+        {"ZeroByteAtTheEnd", [] { return BOM + std::string("a\nb\n\0", 5); }, NotUtf8{}},
+        {"ZeroByteDeepInALargeList",
+         [] {
+             std::string text = BOM;
+             for (int row = 0; row < 300000; ++row)
+                 text += "kala" + std::to_string(row) + ",fish\n";
+             return text + std::string("\0x\n", 3);
+         },
+         NotUtf8{}},
+        {"Utf16LittleEndianWithoutMark", [] { return std::string("a\0,\0b\0\n\0", 8); }, NotUtf8{}},
+        {"Utf16BigEndianWithoutMark", [] { return std::string("\0a\0,\0b\0\n", 8); }, NotUtf8{}},
+        {"Utf32WithoutMark", [] { return std::string("s\0\0\0\n\0\0\0", 8); }, NotUtf8{}},
 
         // CR LF reads as LF on windows and linux, Ctrl-Z ends the text on
         // windows only; macOS takes the bytes as they are.
@@ -128,6 +140,7 @@ const std::vector<Case>& cases()
          Table{1, {{"a\r\r"}}}},
         {"CtrlZ", [] { return BOM + "a\n\x1A" "b\n"; }, Table{1, {{"a"}, {"\x1A" "b"}}}, Table{1, {{"a"}}}},
         {"InvalidBytesAfterCtrlZ", [] { return BOM + "a\n\x1A\xFF\n"; }, NotUtf8{}, Table{1, {{"a"}}}},
+        {"ZeroByteAfterCtrlZ", [] { return BOM + std::string("a\n\x1A\0\n", 6); }, NotUtf8{}, Table{1, {{"a"}}}},
 
         // Size.
         {"LineOf100000Cells", [] { return BOM + cellsLine(100000); },
@@ -226,6 +239,22 @@ TEST(ReadWordListSteps, TextAndCountsCoverTheLastLine)
     io.countRows(&rows, &cols);
     EXPECT_EQ(2u, rows);
     EXPECT_EQ(3u, cols);
+}
+
+// A file that is not text reads as empty text in the steps too.
+TEST(ReadWordListSteps, TextOfAFileThatIsNotTextIsEmpty)
+{
+    TempWorkDir dir;
+    for (const std::string& bytes : {BOM + std::string("a\n\0b\n", 5), BOM + "a\n\xFF\n"}) {
+        ASSERT_TRUE(writeBytes(dir.file("list.txt"), bytes));
+        PelvarIO io;
+        io.setFileName(dir.file("list.txt"));
+        EXPECT_EQ("", io.getFileString());
+        unsigned long rows = 99, cols = 99;
+        io.countRows(&rows, &cols);
+        EXPECT_EQ(0u, rows);
+        EXPECT_EQ(1u, cols);
+    }
 }
 
 // The program's own old-search file has a "." where a word list has its

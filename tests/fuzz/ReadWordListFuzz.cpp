@@ -1,12 +1,12 @@
 // Feeds arbitrary bytes to the word-list reader and to its UTF-8 decoder.
 //
 // The reader must give the table of a literal model of the reading rules:
-// the text ends at the first zero byte (and, on windows, at a Ctrl-Z), CR LF
-// reads as LF except on macos, a leading byte-order mark is set aside, every
-// line is a row (the last one too, with or without its line end), cells
-// split at commas, rows padded to the widest. A file that is not UTF-8 gives
-// 0 rows and 1 column and exactly one error saying so; any other log entry
-// is a fault. The decoder must agree with the toolkit's wxConvUTF8 on every
+// the text ends at a Ctrl-Z on windows, CR LF reads as LF except on macos, a
+// text that holds a zero byte is not text, a leading byte-order mark is set
+// aside, every line is a row (the last one too, with or without its line
+// end), cells split at commas, rows padded to the widest. A file that is not
+// UTF-8 text gives 0 rows and 1 column and exactly one error saying so; any
+// other log entry is a fault. The decoder must agree with the toolkit's wxConvUTF8 on every
 // well-formed UTF-8 string and refuse everything else; it refuses the few
 // ill-formed strings that wxConvUTF8 lets through (overlong three- and
 // four-byte forms, surrogates, code points above U+10FFFF), and only those.
@@ -115,7 +115,7 @@ void checkDecoder(const char* bytes, size_t size)
 // The bytes the reader decodes, by the model's rules.
 std::string modelBytes(const uint8_t* data, size_t size)
 {
-    std::string bytes = FileModel::upToFirstZero(FuzzTarget::bytesOf(data, size));
+    std::string bytes = FuzzTarget::bytesOf(data, size);
     if (FileModel::endsAtCtrlZ)
         bytes = FileModel::upToFirstCtrlZ(bytes);
     return FileModel::readsCrLfAsLf ? FileModel::crLfAsLf(bytes) : bytes;
@@ -147,7 +147,9 @@ void checkReader(const uint8_t* data, size_t size)
 
     const std::string bytes = modelBytes(data, size);
     wxString text;
-    const bool wellFormed = wellFormedUtf8(bytes.data(), bytes.size(), text);
+    // A word list's text holds no zero byte: one makes the file not text.
+    const bool isText =
+        bytes.find('\0') == std::string::npos && wellFormedUtf8(bytes.data(), bytes.size(), text);
     if (!text.empty() && text[0] == byteOrderMark)
         text.erase(0, 1);
 
@@ -160,11 +162,13 @@ void checkReader(const uint8_t* data, size_t size)
     if (!words || words != io.getSearchPointer())
         fail("no table");
 
-    if (!wellFormed) {
+    if (!isText) {
         if (rows != 0 || cols != 1)
-            fail("a file that is not UTF-8 does not give 0 rows and 1 column");
+            fail("a file that is not UTF-8 text does not give 0 rows and 1 column");
         if (logged->entries.size() != 1 || !logged->entries[0].Contains("not UTF-8"))
-            fail("a file that is not UTF-8 is not reported exactly once");
+            fail("a file that is not UTF-8 text is not reported exactly once");
+        if (io.getFileString() != "")
+            fail("getFileString gives text of a file that is not text");
         return;
     }
     if (!logged->entries.empty()) {

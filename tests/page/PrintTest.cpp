@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 
 namespace {
 
@@ -109,6 +113,85 @@ TEST_F(PrintTest, PrintFileShowsThePrintDialog)
     printer.setArray(table.rows());
     wxTEST_DIALOG(printer.printFile(), ExpectPrintDialog());
     EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
+}
+
+// The print dialog opens set to print every page of a document of many
+// pages, also after a print the user confirmed: the range it would
+// otherwise show holds only the first page.
+TEST_F(PrintTest, ThePrintDialogOpensOnEveryPage)
+{
+    Cells cells;
+    for (int r = 0; r < 3938; ++r)
+        cells.push_back({wxString::Format("row %d", r), "x"});
+    const StringTable table = tableOf(cells, 2);
+    printer.setRows(static_cast<int>(table.rowCount()));
+    printer.setColumns(2);
+    printer.setArray(table.rows());
+    const auto everyPage = [](const wxPrintDialogData& data) {
+        EXPECT_TRUE(data.GetAllPages());
+        EXPECT_EQ(1, data.GetFromPage());
+        EXPECT_FALSE(data.GetSelection());
+    };
+    wxTEST_DIALOG(printer.printFile(), ExpectPrintDialog(everyPage, wxID_OK));
+    wxTEST_DIALOG(printer.printFile(), ExpectPrintDialog(everyPage));
+    EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
+}
+
+// The program's printout is the toolkit's own, set up as the toolkit sets it
+// up: laid out on a page, a document of many rows takes the same pages, and
+// once laid out both name every page as the range.
+class PrintoutMaker : public PelvarPrint {
+public:
+    PrintoutMaker() : PelvarPrint(wxEmptyString, nullptr) {}
+    std::unique_ptr<wxHtmlPrintout> programs() { return std::unique_ptr<wxHtmlPrintout>(CreatePrintout()); }
+    std::unique_ptr<wxHtmlPrintout> toolkits()
+    {
+        return std::unique_ptr<wxHtmlPrintout>(wxHtmlEasyPrinting::CreatePrintout());
+    }
+};
+
+struct PageRange {
+    int min, max, from, to;
+};
+
+// Lays the document out on A4 at 72 dots an inch.
+PageRange laidOut(wxHtmlPrintout& printout, const wxString& document)
+{
+    printout.SetHtmlText(document);
+    const wxSize a4(595, 842);
+    wxBitmap page(a4);
+    wxMemoryDC dc(page);
+    printout.SetDC(&dc);
+    printout.SetPPIScreen(72, 72);
+    printout.SetPPIPrinter(72, 72);
+    printout.SetPageSizePixels(a4.x, a4.y);
+    printout.SetPageSizeMM(210, 297);
+    printout.SetPaperRectPixels(wxRect(a4));
+    printout.OnPreparePrinting();
+    PageRange range{};
+    printout.GetPageInfo(&range.min, &range.max, &range.from, &range.to);
+    printout.SetDC(nullptr);
+    return range;
+}
+
+TEST_F(PrintTest, ThePrintoutLaysOutAsTheToolkitsOwn)
+{
+    Cells cells;
+    for (int r = 0; r < 500; ++r)
+        cells.push_back({wxString::Format("row %d", r), wxString(L"кот")});
+    const StringTable table = tableOf(cells, 2);
+    printer.setRows(static_cast<int>(table.rowCount()));
+    printer.setColumns(2);
+    printer.setArray(table.rows());
+    const wxString document = printer.buildDocument();
+
+    PrintoutMaker maker;
+    const PageRange programs = laidOut(*maker.programs(), document);
+    const PageRange toolkits = laidOut(*maker.toolkits(), document);
+    EXPECT_GT(toolkits.max, 1);
+    EXPECT_EQ(toolkits.max, programs.max);
+    EXPECT_EQ(1, programs.from);
+    EXPECT_EQ(programs.max, programs.to);
 }
 
 // Set-up always opens on A4: after Letter was chosen, and after a cancelled

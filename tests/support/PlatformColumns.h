@@ -54,8 +54,7 @@ inline const char* builtForName()
 #include <initializer_list>
 #include <string>
 
-// What the Parts say of every file the program reads and writes, per
-// platform.
+// Where and how the program reads and writes its files, per platform.
 namespace Expected {
 
 // The data folder, relative to the working directory.

@@ -5,14 +5,33 @@
 
 #include "GuiTest.h"
 
+#include <functional>
+
 #include <wx/cmndata.h>
 #include <wx/gtk/print.h>
 
-// The print dialog, answered with cancel: nothing is printed.
+// The print dialog, answered with cancel (nothing is printed) or with OK
+// (the choices are kept, nothing is rendered); inspect, when given, sees
+// what the dialog was set to first.
 class ExpectPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, ExpectPrintDialog> {
+public:
+    explicit ExpectPrintDialog(std::function<void(const wxPrintDialogData&)> inspect = {}, int answer = wxID_CANCEL)
+        : inspect_(std::move(inspect)), answer_(answer)
+    {
+    }
+
 protected:
-    int OnInvoked(wxGtkPrintDialog*) const override { return wxID_CANCEL; }
+    int OnInvoked(wxGtkPrintDialog* dlg) const override
+    {
+        if (inspect_)
+            inspect_(dlg->GetPrintDialogData());
+        return answer_;
+    }
     wxString GetDefaultDescription() const override { return "print dialog"; }
+
+private:
+    std::function<void(const wxPrintDialogData&)> inspect_;
+    int answer_;
 };
 
 // The page set-up dialog: checks the paper it opens on, then, when given,
