@@ -76,8 +76,8 @@ struct MarkOnlyCase {
 
 const std::string oldSearchWindows = "data/settings_oldsearch";
 const std::string oldSearchMacos = "Ulmik Kestrom.app/Contents/Resources/settings_oldsearch";
-const std::string settingsWindows = "FALSE\r\n\r\nENG\r\nTRUE\r\nFALSE\r\n\r\n";
-const std::string settingsElsewhere = "FALSE\n\nENG\nTRUE\nFALSE\n\n";
+const std::string settingsWindows = "FALSE\r\n\r\nENG\r\nTRUE\r\nTRUE\r\n\r\n";
+const std::string settingsElsewhere = "FALSE\n\nENG\nTRUE\nTRUE\n\n";
 
 // macOS drops the mark, so the file is empty; elsewhere it is one line
 // holding U+FEFF, kept as the user's. No platform refuses the file.
