@@ -1,5 +1,6 @@
 #include "mainFrm.h"
 
+#include "Preferences.h"
 #include "SettingsFile.h"
 #include "SettingsValues.h"
 
@@ -17,12 +18,9 @@ void PelvarFrm::getPreferences()
     prefArray = SettingsFile::readLines(path);
 }
 
-// Line prefID, counted from 1; "" for 0 and for a line the file lacks.
 wxString PelvarFrm::getPrefItem(unsigned int prefID)
 {
-    if (prefID == 0 || prefID > prefArray.GetCount())
-        return wxString();
-    return prefArray[prefID - 1];
+    return Preferences::line(prefArray, prefID);
 }
 
 // The file keeps its empty lines; the list shows only the expressions.

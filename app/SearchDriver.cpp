@@ -1,5 +1,6 @@
 #include "mainFrm.h"
 
+#include "Collation.h"
 #include "ControlIds.h"
 #include "FileListPaths.h"
 #include "Images.h"
@@ -162,18 +163,11 @@ void PelvarFrm::createOldSearch()
                          [grid](int r, int c) { return grid->GetCellValue(r, c); });
 }
 
-// A usable collation file's first line holds whole upper/lower pairs once a
-// leading byte-order mark is set aside, whether or not the platform's
-// decoder kept it. A file without any line fails.
+// The check reads the collation file as the page's ordering will, so that
+// a file that passes is the collation that orders the page.
 bool PelvarFrm::isEvenCharacters(wxString filename)
 {
-    const wxArrayString lines = SettingsFile::readLines(filename);
-    if (lines.empty())
-        return false;
-    size_t length = lines[0].length();
-    if (lines[0].StartsWith(wxString(wxUniChar(0xFEFF))))
-        --length;
-    return length % 2 == 0;
+    return PelvarCollation::firstLineHoldsPairs(filename);
 }
 
 // The grid of the page being made shows the page's result rows in the order

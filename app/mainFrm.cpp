@@ -3,6 +3,7 @@
 #include "Collation.h"
 #include "ControlIds.h"
 #include "MyTextCtrl.h"
+#include "Preferences.h"
 #include "Print.h"
 #include "Save.h"
 #include "Search.h"
@@ -109,19 +110,15 @@ PelvarFrm::PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& pos
 
     print.reset(new PelvarPrint("", nullptr));
 
-    // Every comparison is exact: the whole line, case-sensitive.
     getPreferences();
-    Search::setCollation(getPrefItem(1) == "TRUE");
-    collPath = getPrefItem(2);
-    const wxString language = getPrefItem(3);
-    lang->setCurrentUILanguage(language == "FI" ? 2 : language == "RU" ? 3 : 1);
-    // Both switches are off at start; start-up only ever turns them on.
-    if (getPrefItem(4) == "FALSE")
-        PelvarCollation::setReversedCollation(true);
-    if (getPrefItem(5) == "FALSE")
-        PelvarCollation::setIgnoreCase(true);
+    const Preferences stored = Preferences::fromLines(prefArray);
+    Search::setCollation(stored.collation);
+    collPath = stored.collationPath;
+    lang->setCurrentUILanguage(stored.language);
+    PelvarCollation::setReversedCollation(stored.fromEnd);
+    PelvarCollation::setIgnoreCase(stored.foldCase);
     // A path whose file is gone stays set; the search reports it.
-    ignorePath = getPrefItem(6);
+    ignorePath = stored.ignoredPath;
     if (!ignorePath.empty() && wxFileExists(ignorePath))
         PelvarCollation::readIgnoredCharsFile(ignorePath);
 

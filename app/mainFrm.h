@@ -85,6 +85,8 @@ public:
 
     // Settings files.
     void getPreferences();
+    // Line prefID of settings_pref as start-up read it, counted from 1; ""
+    // for 0 and for a line the file lacks.
     wxString getPrefItem(unsigned int prefID);
     void setPredefRegEx();
     void getSaveFileNumber();

@@ -6,6 +6,8 @@
 #include "FileText.h"
 #include "SortKey.h"
 
+#include <wx/log.h>
+
 std::vector<CharsToBeIgnored> PelvarCollation::ignoredChars;
 bool PelvarCollation::reversedCollation = false;
 bool PelvarCollation::ignoreCase = false;
@@ -24,6 +26,33 @@ int compareWords(const SortKeyMaker& maker, const wxString& first, const wxStrin
     return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
 }
 
+// A file's text as the collation readers take it: strict UTF-8 with the
+// platform's line ends, read from its first character. False, with one
+// error naming the file and what it was read as, when it is not UTF-8 text;
+// a file that cannot be read at all is reported by the reader.
+bool readText(const wxString& path, const char* readAs, wxString& text)
+{
+    FileText::Bytes bytes;
+    if (!FileText::readTextBytes(path, bytes))
+        return false;
+    if (!FileText::decodeUtf8(bytes.data(), bytes.size(), FileText::FirstCharacter::Keep, text)) {
+        wxLogError("Cannot read '%s' as %s: it is not UTF-8 text.", path, readAs);
+        return false;
+    }
+    return true;
+}
+
+// What the first-line check and the ordering both read of a collation file.
+bool readCollationText(const wxString& path, wxString& text)
+{
+    return readText(path, "a collation file", text);
+}
+
+wxString withoutMark(const wxString& text)
+{
+    return text.StartsWith(wxString(wxUniChar(0xFEFF))) ? text.substr(1) : text;
+}
+
 } // namespace
 
 PelvarCollation::PelvarCollation(wxString** arrPointer, int row)
@@ -40,7 +69,24 @@ PelvarCollation::~PelvarCollation() = default;
 
 void PelvarCollation::parseCollationFile(wxString fileName)
 {
-    collationString = FileText::readUtf8(fileName, FileText::FirstCharacter::DropMark);
+    wxString text;
+    readCollationText(fileName, text);
+    collationString = withoutMark(text);
+}
+
+// The first line of the text that parseCollationFile loads: a leading mark
+// is set aside whether or not the file has one, but a file with no text at
+// all, not even a mark, has no first line.
+bool PelvarCollation::firstLineHoldsPairs(const wxString& fileName)
+{
+    wxString text;
+    if (!readCollationText(fileName, text) || text.empty())
+        return false;
+    const wxString collation = withoutMark(text);
+    // Every CR and every LF ends a line.
+    const size_t end = collation.find_first_of("\r\n");
+    const size_t length = end == wxString::npos ? collation.length() : end;
+    return length % 2 == 0;
 }
 
 void PelvarCollation::setCollationString(wxString path)
@@ -55,8 +101,11 @@ wxString PelvarCollation::getCollationString()
 
 void PelvarCollation::readIgnoredCharsFile(wxString fileName)
 {
+    // A file that cannot be read leaves the table empty.
     ignoredChars.clear();
-    const wxString text = FileText::readUtf8(fileName);
+    wxString text;
+    if (!readText(fileName, "an ignored-characters file", text))
+        return;
 
     // Every CR and every LF ends a line; text after the last line end is
     // never scanned. In a line each comma but a leading one makes a pair of

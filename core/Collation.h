@@ -30,8 +30,13 @@ public:
     PelvarCollation(const PelvarCollation&) = delete;
     PelvarCollation& operator=(const PelvarCollation&) = delete;
 
-    // Loads a collation file: its text less a leading byte-order mark.
+    // Loads a collation file: its text less a leading byte-order mark, or
+    // none when it cannot be read or is not UTF-8 text (logged).
     void parseCollationFile(wxString fileName);
+    // Whether the first line of what parseCollationFile would load holds
+    // whole upper/lower pairs: an even number of characters. False for a
+    // file that holds no text at all and for one that cannot be read.
+    static bool firstLineHoldsPairs(const wxString& fileName);
     // Takes the given text as the collation, unchanged.
     void setCollationString(wxString path);
     wxString getCollationString();
@@ -41,7 +46,9 @@ public:
     // The row pointers in collation order; valid while this object lives.
     wxString** getSortedPointer();
 
-    // Replaces the process-wide ignored-characters table with the file's pairs.
+    // Replaces the process-wide ignored-characters table with the file's
+    // pairs; a file that cannot be read or is not UTF-8 text (logged)
+    // leaves it empty.
     static void readIgnoredCharsFile(wxString fileName);
     static void setReversedCollation(bool s);
     static void setIgnoreCase(bool s);

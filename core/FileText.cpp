@@ -313,15 +313,4 @@ wxString readUtf8(const wxString& path, FirstCharacter first)
     return text;
 }
 
-wxString readWith(const wxString& path, const wxMBConv& conv)
-{
-    Bytes bytes;
-    readRegularFile(path, bytes);
-    applyLineEnds(bytes);
-    if (bytes.size() == 0)
-        return wxString();
-    // A failed conversion gives the empty string.
-    return wxString(bytes.data(), conv, bytes.size());
-}
-
 } // namespace FileText

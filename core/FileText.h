@@ -113,8 +113,4 @@ bool decodeUtf8(const char* bytes, size_t length, FirstCharacter first, wxString
 // the file was refused or is not valid UTF-8 (which is not reported).
 wxString readUtf8(const wxString& path, FirstCharacter first = FirstCharacter::Keep);
 
-// The same, decoded with the given converter instead (the characters file on
-// macOS recognises a byte-order mark).
-wxString readWith(const wxString& path, const wxMBConv& conv);
-
 } // namespace FileText

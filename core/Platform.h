@@ -3,7 +3,6 @@
 // platform. Read this file to learn how the builds differ.
 #pragma once
 
-#include <wx/convauto.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/textbuf.h>
@@ -133,25 +132,12 @@ inline wxString beforeLastSeparator(const wxString& path)
 constexpr bool readsCrLfAsLf = !isMacos;
 constexpr bool ctrlZEndsText = isWindows;
 
-// The decoder of the characters file. On Windows a byte-order mark stays as
-// U+FEFF; macOS recognises and drops it. wxFONTENCODING_MAX keeps wxConvAuto
-// from falling back to Latin-1, so invalid UTF-8 decodes to nothing on every
-// platform.
-inline const wxMBConv& settingsConv()
-{
-    if (isMacos) {
-        static wxConvAuto autoConv(wxFONTENCODING_MAX);
-        return autoConv;
-    }
-    return wxConvUTF8;
-}
-
-// Settings files and the file list are strict UTF-8, except that macOS
-// recognises a byte-order mark, drops it, and reads UTF-16 and UTF-32 behind
-// theirs; elsewhere a mark stays as U+FEFF at the start of the first line.
-// The characters file is decoded with settingsConv() where that recognises
-// a mark, elsewhere as strict UTF-8 read as the platform reads text, a mark
-// staying as U+FEFF at the start of the first key.
+// Settings files, the file list and the characters file are strict UTF-8,
+// except that macOS recognises a byte-order mark, drops it, and reads UTF-16
+// and UTF-32 behind theirs; elsewhere a mark stays as U+FEFF at the start of
+// the first line, or of the first key. The characters file is read as the
+// platform reads text, except that where a mark is recognised its text is
+// not cut at a zero byte.
 constexpr bool recognisesByteOrderMark = isMacos;
 
 // ---- Window layout ---------------------------------------------------------

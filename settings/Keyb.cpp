@@ -3,12 +3,14 @@
 #include "ControlIds.h"
 #include "FileText.h"
 #include "Platform.h"
+#include "SettingsEncoding.h"
 #include "main.h"
 #include "mainFrm.h"
 
-#include <memory>
+#include <string>
 
 #include <wx/button.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/tokenzr.h>
@@ -51,15 +53,29 @@ PelvarKeyb::PelvarKeyb(wxWindow* parent, const wxString& title, const wxPoint& p
 
 PelvarKeyb::~PelvarKeyb() = default;
 
-// Nothing is trimmed: spaces and line breaks belong to a key's text.
+// Nothing is trimmed: spaces and line breaks belong to a key's text. The
+// text is decoded as strictly as the settings files are, so that a file
+// that is not valid text gives blank keys and a message, never keys made of
+// what a lenient decoder guessed.
 wxString PelvarKeyb::getCharString()
 {
     const wxString path = Platform::dataFile("characters.txt");
-    if (!Platform::recognisesByteOrderMark)
-        return FileText::readUtf8(path);
-    // A converter that recognises a mark remembers what it found.
-    std::unique_ptr<wxMBConv> conv(Platform::settingsConv().Clone());
-    return FileText::readWith(path, *conv);
+    FileText::Bytes bytes;
+    if (Platform::recognisesByteOrderMark) {
+        // UTF-16 and UTF-32 behind their marks hold zero bytes: the text is
+        // not cut at the first one.
+        if (!FileText::readRegularFile(path, bytes))
+            return wxString();
+        FileText::applyLineEnds(bytes);
+    } else if (!FileText::readTextBytes(path, bytes)) {
+        return wxString();
+    }
+    wxString text;
+    if (!SettingsEncoding::decode(std::string(bytes.data(), bytes.size()), text)) {
+        wxLogError("Cannot read '%s' as a characters file: it is not UTF-8 text.", path);
+        return wxString();
+    }
+    return text;
 }
 
 // Every event with the keys' id in this window comes from a key. A blank key

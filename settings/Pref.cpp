@@ -3,6 +3,7 @@
 #include "ControlIds.h"
 #include "MyTextCtrl.h"
 #include "Platform.h"
+#include "Preferences.h"
 #include "main.h"
 #include "mainFrm.h"
 
@@ -68,8 +69,10 @@ PelvarPref::PelvarPref(wxWindow* parent, const wxString& title, const wxPoint& p
 
     Create(parent, wxID_ANY, title, pos, size, style, "dialog");
 
-    // Every later read of the settings goes through getPrefItem.
+    // The controls show what the lines mean as start-up reads them, so that
+    // OK without a change leaves every setting as it was.
     getPreferences();
+    const Preferences stored = Preferences::fromLines(prefArray);
 
     prefPanel = new wxPanel(this, ID_PREF_PANEL, wxPoint(0, 0), wxSize(550, 450), wxTAB_TRAVERSAL | wxNO_BORDER,
                             "panel");
@@ -81,37 +84,34 @@ PelvarPref::PelvarPref(wxWindow* parent, const wxString& title, const wxPoint& p
     prefBook->AddPage(prefBookPage1, uiItem(23), false, -1);
     prefBook->AddPage(prefBookPage2, uiItem(24), false, -1);
 
-    // Page 1: the collation options and their files. Every comparison with a
-    // settings line is exact: the whole line, case-sensitive.
+    // Page 1: the collation options and their files.
     labelTabHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(25), Layout::labelTabHeader.position(),
                                       Layout::labelTabHeader.size(), 0, "");
     checkCollation = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_COLLATION, uiItem(26), Layout::checkCollation.position(),
                                     Layout::checkCollation.size(), 0, wxDefaultValidator, "Collation checkbox");
-    checkCollation->SetValue(getPrefItem(1) == "TRUE");
+    checkCollation->SetValue(stored.collation);
     checkBegin = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_BEGIN, uiItem(63), Layout::checkBegin.position(),
                                 Layout::checkBegin.size(), 0, wxDefaultValidator, "");
     checkEnd = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_END, uiItem(64), Layout::checkEnd.position(),
                               Layout::checkEnd.size(), 0, wxDefaultValidator, "");
-    // Exactly one direction is checked; only "FALSE" means from the end.
-    if (getPrefItem(4) == "FALSE")
-        checkEnd->SetValue(true);
-    else
-        checkBegin->SetValue(true);
+    // Exactly one direction is checked.
+    checkEnd->SetValue(stored.fromEnd);
+    checkBegin->SetValue(!stored.fromEnd);
     checkCase = new wxCheckBox(prefBookPage1, wxID_ANY, uiItem(65), Layout::checkCase.position(), Layout::checkCase.size(),
                                0, wxDefaultValidator, "");
-    checkCase->SetValue(getPrefItem(5) == "TRUE");
+    checkCase->SetValue(!stored.foldCase);
     labelAlphSelect = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(42), Layout::labelAlphSelect.position(),
                                        Layout::labelAlphSelect.size(), 0, "");
     textPath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", Layout::textPath.position(), Layout::textPath.size(),
                               wxTE_READONLY, wxDefaultValidator, "");
-    textPath->SetValue(shownFileName(getPrefItem(2)));
+    textPath->SetValue(shownFileName(stored.collationPath));
     buttonSelect = new wxButton(prefBookPage1, ID_PREF_BUTTON_SELECT, uiItem(43), Layout::buttonSelect.position(),
                                 Layout::buttonSelect.size(), 0, wxDefaultValidator, "Select button");
     labelIgnore = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(66), Layout::labelIgnore.position(),
                                    Layout::labelIgnore.size(), 0, "");
     ignorePath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", Layout::ignorePath.position(), Layout::ignorePath.size(),
                                 wxTE_READONLY, wxDefaultValidator, "");
-    ignorePath->SetValue(shownFileName(getPrefItem(6)));
+    ignorePath->SetValue(shownFileName(stored.ignoredPath));
     buttonIgnore = new wxButton(prefBookPage1, ID_PREF_BUTTON_IGNORE, uiItem(43), Layout::buttonIgnore.position(),
                                 Layout::buttonIgnore.size(), 0, wxDefaultValidator, "Ignore button");
 
@@ -198,9 +198,7 @@ void PelvarPref::refreshPref()
 
 wxString PelvarPref::getPrefItem(unsigned int prefID)
 {
-    if (prefID == 0 || prefID > prefArray.GetCount())
-        return wxString();
-    return prefArray[prefID - 1];
+    return Preferences::line(prefArray, prefID);
 }
 
 MyTextCtrl* PelvarPref::getRegExpField()

@@ -6,6 +6,7 @@
 #include "Collation.h"
 #include "MyTextCtrl.h"
 #include "Platform.h"
+#include "Preferences.h"
 #include "Search.h"
 #include "SettingsFile.h"
 #include "main.h"
@@ -39,12 +40,6 @@ wxString uiItem(int item)
 void showMessage(int item)
 {
     wxMessageBox(uiItem(item), "Message", wxOK | wxCENTRE);
-}
-
-// Line 3 of the settings for the radio box's selection.
-const char* languageCode(int selection)
-{
-    return selection == 1 ? "FI" : selection == 2 ? "RU" : "ENG";
 }
 
 // Opens the expressions file for Add or Remove. A missing file (deleted
@@ -98,21 +93,25 @@ void PelvarPref::OnButtonOK_Pushed(wxCommandEvent&)
 
     parentFrame->setPredefRegEx();
 
-    Search::setCollation(checkCollation->IsChecked());
-    PelvarCollation::setReversedCollation(checkEnd->IsChecked());
-    PelvarCollation::setIgnoreCase(!checkCase->IsChecked());
+    Preferences chosen;
+    chosen.collation = checkCollation->IsChecked();
+    chosen.collationPath = parentFrame->getCollPath();
+    chosen.language = selection + 1;
+    chosen.fromEnd = checkEnd->IsChecked();
+    chosen.foldCase = !checkCase->IsChecked();
+    chosen.ignoredPath = parentFrame->getIgnorePath();
+
+    Search::setCollation(chosen.collation);
+    PelvarCollation::setReversedCollation(chosen.fromEnd);
+    PelvarCollation::setIgnoreCase(chosen.foldCase);
 
     clearPrefArray();
-    setPrefItem(1, checkCollation->IsChecked() ? "TRUE" : "FALSE");
-    setPrefItem(2, parentFrame->getCollPath());
-    setPrefItem(3, languageCode(selection));
-    setPrefItem(4, checkEnd->IsChecked() ? "FALSE" : "TRUE");
-    setPrefItem(5, checkCase->IsChecked() ? "TRUE" : "FALSE");
-    setPrefItem(6, parentFrame->getIgnorePath());
+    const wxArrayString lines = chosen.toLines();
+    for (size_t n = 0; n < lines.GetCount(); ++n)
+        setPrefItem(static_cast<unsigned int>(n + 1), lines[n]);
 
-    const wxString ignored = parentFrame->getIgnorePath();
-    if (!ignored.empty() && wxFileExists(ignored))
-        PelvarCollation::readIgnoredCharsFile(ignored);
+    if (!chosen.ignoredPath.empty() && wxFileExists(chosen.ignoredPath))
+        PelvarCollation::readIgnoredCharsFile(chosen.ignoredPath);
 
     setPreferences();
     Show(false);

@@ -5,6 +5,7 @@
 #include "FileFaults.h"
 #include "LogCapture.h"
 #include "ResultCellRenderer.h"
+#include "Search.h"
 
 #include <sys/stat.h>
 
@@ -52,6 +53,36 @@ TEST_F(SearchRoadTest, NamedPipeIsRefusedAtOnce)
     EXPECT_EQ((Rows{{"ab"}}), pageCells(0));
     EXPECT_EQ(1u, loggedErrors(pipe)) << LogCapture::instance().dump();
     EXPECT_TRUE(LogCapture::instance().hasError({pipe, "named pipe"})) << LogCapture::instance().dump();
+}
+
+// A collation file that is not UTF-8 text is refused by the check before
+// any page is made, on every platform, the one that recognises a UTF-16
+// mark included: what passes the check is what would order the page. The
+// file is named once, when the search ends.
+TEST_F(SearchRoadTest, CollationFileThatIsNotUtf8IsRefusedAtTheCheckAndNamed)
+{
+    const std::pair<const char*, std::string> collations[] = {
+        {"UTF-16 with its mark", std::string("\xFF\xFE" "A\0a\0B\0b\0\n\0", 12)},
+        {"a cut sequence", "\xEF\xBB\xBF" "AaBb\n\xC3\n"},
+        {"a surrogate", "\xEF\xBB\xBF" "Aa\xED\xA0\x80\xED\xA0\x81\n"},
+    };
+    listFiles({wordList("words.txt", "ab\n")});
+    start();
+    tick({1});
+    form("a", false, false, false);
+    Search::setCollation(true);
+    const wxString collation = dir.file("collation.txt");
+    frame->setCollPath(collation);
+    for (const auto& c : collations) {
+        SCOPED_TRACE(c.first);
+        ASSERT_TRUE(writeBytes(collation, c.second));
+        LogCapture::instance().clear();
+        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(73)));
+        EXPECT_EQ(0u, notebook()->GetPageCount());
+        EXPECT_EQ(1u, loggedErrors()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({collation, "as a collation file", "not UTF-8 text"}))
+            << LogCapture::instance().dump();
+    }
 }
 
 // A cell of megabytes is drawn from its start only; its value, and so the

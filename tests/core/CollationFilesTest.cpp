@@ -43,7 +43,6 @@ TEST_F(IgnoredCharsFile, LineRules)
         {"the text ends at a zero byte", std::string("a,b\n\0c,d\n", 9), {{'a', 'b'}}},
         {"Ctrl-Z ends the text on windows only", "a,b\n\x1A" "c,d\n",
          builtFor == Column::windows ? Pairs{{'a', 'b'}} : Pairs{{'a', 'b'}, {'c', 'd'}}},
-        {"invalid UTF-8 reads as empty", "a,b\n\xFF,c\n", {}},
         {"an empty file", "", {}},
     };
     for (const IgnoredCase& c : cases) {
@@ -52,6 +51,31 @@ TEST_F(IgnoredCharsFile, LineRules)
         loadIgnored(c.bytes);
         EXPECT_EQ(c.expected, tablePairs());
         EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+    }
+}
+
+// Bytes that are not UTF-8 text, whichever platform reads them: none of
+// their characters reaches the table.
+const std::pair<const char*, std::string> notUtf8[] = {
+    {"a byte that starts no character", "a,b\n\xFF,c\n"},
+    {"a cut sequence", "a,b\n\xC3,c\n"},
+    {"a surrogate", "a,b\n\xED\xA0\x80,c\n"},
+    {"an overlong form", "a,b\n\xE0\x80\x80,c\n"},
+    {"beyond U+10FFFF", "a,b\n\xF4\x90\x80\x80,c\n"},
+    {"UTF-16 with its mark", std::string("\xFF\xFE" "a\0,\0b\0\n\0", 10)},
+};
+
+TEST_F(IgnoredCharsFile, NotUtf8EmptiesTheTableAndIsLoggedOnce)
+{
+    for (const auto& c : notUtf8) {
+        SCOPED_TRACE(c.first);
+        loadIgnored("x,y\n");
+        LogCapture::instance().clear();
+        loadIgnored(c.second);
+        EXPECT_TRUE(tablePairs().empty());
+        ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({"ignored-", "as an ignored-characters file", "not UTF-8 text"}))
+            << LogCapture::instance().dump();
     }
 }
 
@@ -95,33 +119,67 @@ struct CollationFileCase {
     const char* what;
     std::string bytes;
     wxString expected;
+    // The search's first-line check: an even number of characters before
+    // the first line end of the text the ordering uses.
+    bool pairs;
 };
 
 class CollationFile : public CollationTest {};
 
-TEST_F(CollationFile, TextLessItsByteOrderMark)
+// What the ordering loads and what the check answers come from one reading,
+// so a file that passes the check is the collation that orders the page.
+TEST_F(CollationFile, TextLessItsByteOrderMarkAndItsFirstLine)
 {
+    const bool windows = builtFor == Column::windows;
     const CollationFileCase cases[] = {
-        {"BOM and pairs", "\xEF\xBB\xBF" "AaBb\n", "AaBb\n"},
-        {"without a BOM nothing goes", "AaBb\n", "AaBb\n"},
-        {"a second BOM stays", "\xEF\xBB\xBF\xEF\xBB\xBF" "Aa", L"\ufeffAa"},
-        {"non-ASCII pairs", u8(L"\ufeffAa\u00c4\u00e4"), L"Aa\u00c4\u00e4"},
-        {"only a BOM", "\xEF\xBB\xBF", ""},
-        {"an empty file", "", ""},
-        {"invalid UTF-8 reads as empty", "\xEF\xBB\xBF" "Aa\xC3\n", ""},
-        {"the text ends at a zero byte", std::string("\xEF\xBB\xBF" "Aa\0Bb", 8), "Aa"},
+        {"BOM and pairs", "\xEF\xBB\xBF" "AaBb\n", "AaBb\n", true},
+        {"without a BOM nothing goes", "AaBb\n", "AaBb\n", true},
+        {"a first line of half a pair", "\xEF\xBB\xBF" "AaB\nCc\n", "AaB\nCc\n", false},
+        {"a second BOM stays", "\xEF\xBB\xBF\xEF\xBB\xBF" "Aa", L"\ufeffAa", false},
+        {"non-ASCII pairs", u8(L"\ufeffAa\u00c4\u00e4"), L"Aa\u00c4\u00e4", true},
+        {"only a BOM", "\xEF\xBB\xBF", "", true},
+        {"an empty file has no first line", "", "", false},
+        {"an empty first line", "\n", "\n", true},
+        {"the text ends at a zero byte", std::string("\xEF\xBB\xBF" "Aa\0Bb", 8), "Aa", true},
+        {"nothing before a zero byte", std::string("\0AaBb", 5), "", false},
         {"CR LF reads as LF except on macos", "\xEF\xBB\xBF" "Aa\r\nBb\r\n",
-         builtFor == Column::macos ? "Aa\r\nBb\r\n" : "Aa\nBb\n"},
-        {"a lone CR stays", "\xEF\xBB\xBF" "Aa\rBb", "Aa\rBb"},
+         builtFor == Column::macos ? "Aa\r\nBb\r\n" : "Aa\nBb\n", true},
+        {"a lone CR stays and ends the first line", "\xEF\xBB\xBF" "Aa\rB", "Aa\rB", true},
         {"Ctrl-Z ends the text on windows only", "\xEF\xBB\xBF" "Aa\x1A" "Bb",
-         builtFor == Column::windows ? "Aa" : "Aa\x1A" "Bb"},
+         windows ? "Aa" : "Aa\x1A" "Bb", windows},
     };
     for (const CollationFileCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeBytes(dir.file("collation.txt"), c.bytes));
+        LogCapture::instance().clear();
         PelvarCollation collation(nullptr, 0);
         collation.parseCollationFile(dir.file("collation.txt"));
         EXPECT_EQ(c.expected, collation.getCollationString());
+        EXPECT_EQ(c.pairs, PelvarCollation::firstLineHoldsPairs(dir.file("collation.txt")));
+        EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+    }
+}
+
+// A file that is not UTF-8 text is refused by the check and orders nothing,
+// on every platform, and each reading says so once.
+TEST_F(CollationFile, NotUtf8FailsTheCheckLoadsNothingAndIsLogged)
+{
+    for (const auto& c : notUtf8) {
+        SCOPED_TRACE(c.first);
+        ASSERT_TRUE(writeBytes(dir.file("collation.txt"), c.second));
+        for (const bool check : {true, false}) {
+            LogCapture::instance().clear();
+            PelvarCollation collation(nullptr, 0);
+            collation.setCollationString("AaBb");
+            if (check)
+                EXPECT_FALSE(PelvarCollation::firstLineHoldsPairs(dir.file("collation.txt")));
+            else
+                collation.parseCollationFile(dir.file("collation.txt"));
+            EXPECT_EQ(check ? "AaBb" : "", collation.getCollationString());
+            ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+            EXPECT_TRUE(LogCapture::instance().hasError({"collation.txt", "as a collation file", "not UTF-8 text"}))
+                << LogCapture::instance().dump();
+        }
     }
 }
 
@@ -132,6 +190,9 @@ TEST_F(CollationFile, MissingFileGivesAnEmptyCollationAndIsLogged)
     collation.setCollationString("AaBb");
     collation.parseCollationFile(dir.file("missing-collation.txt"));
     EXPECT_EQ("", collation.getCollationString());
+    EXPECT_TRUE(LogCapture::instance().hasError({"missing-collation.txt"})) << LogCapture::instance().dump();
+    LogCapture::instance().clear();
+    EXPECT_FALSE(PelvarCollation::firstLineHoldsPairs(dir.file("missing-collation.txt")));
     EXPECT_TRUE(LogCapture::instance().hasError({"missing-collation.txt"})) << LogCapture::instance().dump();
 }
 

@@ -77,15 +77,31 @@ bool decodeStrict(const std::string& bytes, wxString& text)
     return true;
 }
 
-wxString readText(const std::string& fileBytes, FirstCharacter first)
+namespace {
+
+// The bytes up to a zero byte, as the platform reads them.
+std::string asThePlatformReads(const std::string& fileBytes)
 {
     std::string bytes = upToFirstZero(fileBytes);
     if (endsAtCtrlZ)
         bytes = upToFirstCtrlZ(bytes);
     if (readsCrLfAsLf)
         bytes = crLfAsLf(bytes);
+    return bytes;
+}
+
+} // namespace
+
+bool readsAsText(const std::string& bytes)
+{
     wxString text;
-    if (!decodeStrict(bytes, text))
+    return decodeStrict(asThePlatformReads(bytes), text);
+}
+
+wxString readText(const std::string& fileBytes, FirstCharacter first)
+{
+    wxString text;
+    if (!decodeStrict(asThePlatformReads(fileBytes), text))
         return wxString();
     if (first == FirstCharacter::Dropped && !text.empty() && dropsAsFirstCharacter(text[0]))
         text.erase(0, 1);

@@ -45,6 +45,11 @@ bool decodeStrict(const std::string& bytes, wxString& text);
 
 enum class FirstCharacter { Kept, Dropped };
 
+// Whether a reader takes the bytes as text at all: the bytes up to a zero
+// byte, as the platform reads them, are UTF-8. A reader that does not takes
+// nothing of them and says so.
+bool readsAsText(const std::string& bytes);
+
 // The text a reader sees: the bytes up to a zero byte, as the platform
 // reads them, decoded strictly (invalid UTF-8 reads as empty text), less
 // the first character where the reader drops it.

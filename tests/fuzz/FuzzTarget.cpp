@@ -21,7 +21,8 @@ std::string name = "fuzz";
 std::string scratch;
 
 // A reader logs only when a file cannot be opened or memory runs out, and a
-// fuzz input is a small file that opens.
+// fuzz input is a small file that opens; a target whose reader reports a
+// file it refuses keeps that report aside with KeptLog.
 class FailOnLog : public wxLog {
 protected:
     void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override
@@ -92,6 +93,38 @@ std::string readFile(const std::string& path)
     if (in.bad())
         fail("cannot read " + path);
     return bytes;
+}
+
+KeptLog::KeptLog() : previous_(wxLog::SetActiveTarget(this))
+{
+}
+
+KeptLog::~KeptLog()
+{
+    wxLog::SetActiveTarget(previous_);
+}
+
+void KeptLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
+{
+    entries_.emplace_back(level, msg);
+}
+
+void KeptLog::check(bool refused, std::initializer_list<std::string> parts, const std::string& step)
+{
+    std::vector<std::pair<wxLogLevel, wxString>> logged;
+    logged.swap(entries_);
+    if (!refused) {
+        if (!logged.empty())
+            fail(step + " logged: " + logged.front().second.utf8_string());
+        return;
+    }
+    if (logged.size() != 1 || logged.front().first != wxLOG_Error)
+        fail(step + " did not log exactly one error, but " + std::to_string(logged.size()) + " entries");
+    for (const std::string& part : parts) {
+        if (!logged.front().second.Contains(wxString::FromUTF8(part)))
+            fail(step + " logged \"" + logged.front().second.utf8_string() + "\", which does not say \"" + part
+                 + "\"");
+    }
 }
 
 InScratchFolder::InScratchFolder() : previous_(open(".", O_RDONLY | O_DIRECTORY))

@@ -5,7 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/log.h>
 
 namespace FuzzTarget {
 
@@ -37,6 +42,29 @@ inline std::string writeInput(const std::string& path, const uint8_t* data, size
     writeFile(path, bytes);
     return bytes;
 }
+
+// While it lives, what the code under test logs is kept instead of failing
+// the run, for the readers that report a file they refuse.
+class KeptLog : public wxLog {
+public:
+    KeptLog();
+    ~KeptLog() override;
+
+    KeptLog(const KeptLog&) = delete;
+    KeptLog& operator=(const KeptLog&) = delete;
+
+    // Fails, naming step, unless what was logged since the last check is
+    // exactly one error holding every one of parts when refused is true,
+    // and nothing at all when it is false.
+    void check(bool refused, std::initializer_list<std::string> parts, const std::string& step);
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
+
+private:
+    wxLog* previous_;
+    std::vector<std::pair<wxLogLevel, wxString>> entries_;
+};
 
 // Makes the scratch folder the working directory while it lives, for the
 // readers that name their file relative to it.

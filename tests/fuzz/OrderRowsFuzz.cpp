@@ -89,7 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string ignoredFile = input.ignoredLine + "\n";
     FuzzTarget::writeFile(ignoredPath, ignoredFile);
-    PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(ignoredPath));
+    {
+        FuzzTarget::KeptLog log;
+        PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(ignoredPath));
+        log.check(!FileModel::readsAsText(ignoredFile), {ignoredPath, "not UTF-8 text"},
+                  "loading the ignored characters");
+    }
     const std::vector<CharsToBeIgnored> table =
         ignoredPairsOf(FileModel::readText(ignoredFile, FileModel::FirstCharacter::Kept));
 

@@ -2,10 +2,15 @@
 // compares words drawn from them under the collation it reads.
 //
 // The collation string must be the model's text of the file less its first
-// character. Each word must compare with itself and with the next word, both
-// ways round, as the literal comparison says, from the beginning and from the
-// end, with case folded and not, once with no ignored characters and once
-// with the pairs the same bytes make as an ignored-characters file.
+// character, and the search's first-line check must pass exactly when the
+// first line of that text holds an even number of characters (a file of no
+// text at all has no first line). A file that is not text must be reported
+// once by each reading, as a collation file, and as an ignored-characters
+// file when read as one. Each word must compare with itself and with the
+// next word, both ways round, as the literal comparison says, from the
+// beginning and from the end, with case folded and not, once with no
+// ignored characters and once with the pairs the same bytes make as an
+// ignored-characters file.
 #include "CollationPrivateAccess.h"
 #include "FileModel.h"
 #include "FuzzTarget.h"
@@ -77,6 +82,20 @@ void checkComparisons(PelvarCollation& collation, const wxString& collationText,
     PelvarCollation::setIgnoreCase(false);
 }
 
+// The first line of the collation text ends at its first CR or LF.
+bool firstLineHoldsPairs(const std::string& bytes)
+{
+    if (FileModel::readText(bytes, FileModel::FirstCharacter::Kept).empty())
+        return false;
+    size_t length = 0;
+    for (wxUniChar c : FileModel::readText(bytes, FileModel::FirstCharacter::Dropped)) {
+        if (c == '\r' || c == '\n')
+            break;
+        ++length;
+    }
+    return length % 2 == 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -91,17 +110,28 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes = FuzzTarget::writeInput(collationPath, data, size);
+    const bool refused = !FileModel::readsAsText(bytes);
+    FuzzTarget::KeptLog log;
 
     PelvarCollation collation(nullptr, 0);
     collation.parseCollationFile(wxString::FromUTF8(collationPath));
+    log.check(refused, {collationPath, "collation file", "not UTF-8 text"}, "loading the collation");
     const wxString collationText = FileModel::readText(bytes, FileModel::FirstCharacter::Dropped);
     if (collation.getCollationString() != collationText)
         FuzzTarget::fail("the collation string differs from the file's text less its first character");
+
+    const bool pairs = firstLineHoldsPairs(bytes);
+    if (PelvarCollation::firstLineHoldsPairs(wxString::FromUTF8(collationPath)) != pairs)
+        FuzzTarget::fail(pairs ? "the first-line check refuses a first line of whole pairs"
+                               : "the first-line check passes a file without a first line of whole pairs");
+    log.check(refused, {collationPath, "collation file", "not UTF-8 text"}, "the first-line check");
 
     const std::vector<wxString> words = wordsOf(bytes);
     PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(emptyPath));
     checkComparisons(collation, collationText, {}, words);
     PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(collationPath));
+    log.check(refused, {collationPath, "ignored-characters file", "not UTF-8 text"},
+              "loading the ignored characters");
     checkComparisons(collation, collationText,
                      ignoredPairsOf(FileModel::readText(bytes, FileModel::FirstCharacter::Kept)), words);
     return 0;

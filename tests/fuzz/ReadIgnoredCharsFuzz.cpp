@@ -2,7 +2,7 @@
 //
 // The process-wide table must hold exactly the model's pairs of the file's
 // text, in file order, however many there are, whatever table was in force
-// before.
+// before; a file that is not text leaves it empty and is reported once.
 #include "CollationPrivateAccess.h"
 #include "FileModel.h"
 #include "FuzzTarget.h"
@@ -43,7 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A load replaces the whole table, so one is in force before it.
     PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(earlierPath));
-    PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(ignoredPath));
+    {
+        FuzzTarget::KeptLog log;
+        PelvarCollation::readIgnoredCharsFile(wxString::FromUTF8(ignoredPath));
+        log.check(!FileModel::readsAsText(bytes), {ignoredPath, "ignored-characters file", "not UTF-8 text"},
+                  "loading the ignored characters");
+    }
 
     const std::vector<CharsToBeIgnored> table = CollationTestAccess::table();
     const std::vector<CharsToBeIgnored> expected =

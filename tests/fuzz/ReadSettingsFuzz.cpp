@@ -13,6 +13,7 @@
 #include "FileListPaths.h"
 #include "FileModel.h"
 #include "FuzzTarget.h"
+#include "Preferences.h"
 #include "SaveCounter.h"
 #include "SettingsFile.h"
 #include "SettingsValues.h"
@@ -154,7 +155,9 @@ void fileList(const std::string& bytes, SettingsLines& list)
         fail("Remove all left bytes");
 }
 
-// OK writes six lines, the paths of lines 2 and 6 as start-up read them.
+// OK without a change writes six lines that mean what start-up read: only
+// "TRUE" turns collation on, only "FALSE" turns comparison from the end or
+// case folding on, and the paths stand as they were read.
 void preferences(const std::string& bytes, SettingsLines& read)
 {
     checkUnchangedWriteBack(bytes, read);
@@ -165,9 +168,13 @@ void preferences(const std::string& bytes, SettingsLines& read)
     six.Add(item(2));
     six.Add(item(3) == "FI" ? "FI" : item(3) == "RU" ? "RU" : "ENG");
     six.Add(item(4) == "FALSE" ? "FALSE" : "TRUE");
-    six.Add(item(5) == "TRUE" ? "TRUE" : "FALSE");
+    six.Add(item(5) == "FALSE" ? "FALSE" : "TRUE");
     six.Add(item(6));
+    if (Preferences::fromLines(items).toLines() != six)
+        fail("the lines OK writes back from the settings read are not the model's");
     replace(six, "OK could not write the settings lines");
+    if (Preferences::fromLines(SettingsFile::readLines(path)).toLines() != six)
+        fail("the settings OK wrote read back as other settings");
 }
 
 // The dialog's clean-up keeps the lines that are not empty, and what it

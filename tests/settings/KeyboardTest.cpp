@@ -21,6 +21,7 @@ struct KeysCase {
     bool file; // false: no characters file at all
     std::string bytes;
     std::vector<std::string> first; // the texts of the first keys; the rest are blank
+    bool reported = false;          // an error names the file
 };
 
 std::string pieces(int count)
@@ -44,9 +45,9 @@ const KeysCase keysCases[] = {
     {"TrailingCommasChangeNothing", true, "a,b,c,,,", {"a", "b", "c"}},
     {"NothingIsTrimmed", true, " a, b ,c\n", {" a", " b ", "c\n"}},
     {"KeyOfSeveralCharacters", true, u8(L"\u0434\u0436,a\u0304,&"), {u8(L"\u0434\u0436"), u8(L"a\u0304"), "&"}},
-    {"MissingFile", false, "", {}},
+    {"MissingFile", false, "", {}, true},
     {"EmptyFile", true, "", {}},
-    {"NotUtf8", true, "a,\xC3(,b", {}},
+    {"NotUtf8", true, "a,\xC3(,b", {}, true},
     {"ExactlyAllKeys", true, pieces(154), numbers(154)},
     {"PiecesBeyondTheLastKeyIgnored", true, pieces(160), numbers(154)},
 };
@@ -66,7 +67,7 @@ TEST_P(KeyboardKeysTest, KeysTakeThePiecesInRowOrder)
         const std::string expected = k < static_cast<int>(c.first.size()) ? c.first[k] : "";
         EXPECT_EQ(expected, key(k)->GetLabelText().utf8_string()) << "key " << k;
     }
-    EXPECT_EQ(!c.file, LogCapture::instance().hasError({"characters.txt"})) << LogCapture::instance().dump();
+    EXPECT_EQ(c.reported, LogCapture::instance().hasError({"characters.txt"})) << LogCapture::instance().dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeyboardKeysTest, ::testing::ValuesIn(keysCases),

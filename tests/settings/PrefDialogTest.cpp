@@ -46,15 +46,17 @@ struct InitialCase {
     const char* ignoredField;
 };
 
+// Only "FALSE" in line 5 folds case, as start-up reads it: any other line,
+// a missing one included, leaves the case box checked.
 const InitialCase initialCases[] = {
-    {"MissingFile", false, "", false, true, false, false, "", ""},
-    {"Short", true, "TRUE\n", true, true, false, false, "", ""},
+    {"MissingFile", false, "", false, true, false, true, "", ""},
+    {"Short", true, "TRUE\n", true, true, false, true, "", ""},
     {"Full", true, "TRUE\nCOLL\nENG\nFALSE\nTRUE\nIGN\n", true, false, true, true, "COLL", "IGN"},
-    {"CrLfLines", true, "TRUE\r\nCOLL\r\nENG\r\nFALSE\r\nTRUE\r\nIGN", true, false, true, true, "COLL", "IGN"},
-    {"LowerCaseTrue", true, "true\nCOLL\nENG\nTRUE\ntrue\n", false, true, false, false, "COLL", ""},
-    {"TrueWithBlank", true, "TRUE \n\nENG\nfalse\nTRUE \n", false, true, false, false, "", ""},
-    {"FilesGone", true, "TRUE\nGONE\nENG\n\n\nGONE\n", true, true, false, false, "", ""},
-    {"NameWithoutFolder", true, "FALSE\nalphabet.txt\n", false, true, false, false, "alphabet.txt", ""},
+    {"CrLfLines", true, "TRUE\r\nCOLL\r\nENG\r\nFALSE\r\nFALSE\r\nIGN", true, false, true, false, "COLL", "IGN"},
+    {"LowerCaseValues", true, "true\nCOLL\nENG\nTRUE\nfalse\n", false, true, false, true, "COLL", ""},
+    {"TrueWithBlank", true, "TRUE \n\nENG\nfalse\nFALSE \n", false, true, false, true, "", ""},
+    {"FilesGone", true, "TRUE\nGONE\nENG\n\n\nGONE\n", true, true, false, true, "", ""},
+    {"NameWithoutFolder", true, "FALSE\nalphabet.txt\n", false, true, false, true, "alphabet.txt", ""},
 };
 
 class PrefInitialTest : public SettingsFixture, public ::testing::WithParamInterface<InitialCase> {};
@@ -257,18 +259,19 @@ TEST_F(PrefDialogTest, CollationBoxEnablesItsSevenControlsWithoutChangingThem)
 
 // ---- OK -------------------------------------------------------------------------
 
-TEST_F(PrefDialogTest, OkOnAFirstRunStoresTheDefaultsAndFoldsCase)
+// OK without a change leaves every setting as start-up put it in force.
+TEST_F(PrefDialogTest, OkOnAFirstRunStoresTheDefaultsAndChangesNothing)
 {
     startFirstRun();
     ASSERT_EQ(std::vector<std::string>({"Ba", "b"}), ordered({"Ba", "b"})) << "case-sensitive at start";
     openPreferences();
     pressPref(ID_PREF_BUTTON_OK);
 
-    EXPECT_EQ(lines({"FALSE", "", "ENG", "TRUE", "FALSE", ""}), dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"FALSE", "", "ENG", "TRUE", "TRUE", ""}), dataBytes("settings_pref"));
     EXPECT_FALSE(preferences->IsShown());
     EXPECT_FALSE(Search::getCollation());
     EXPECT_FALSE(PelvarCollation::isReversedCollationOn());
-    EXPECT_EQ(std::vector<std::string>({"b", "Ba"}), ordered({"Ba", "b"})) << "case folded after OK";
+    EXPECT_EQ(std::vector<std::string>({"Ba", "b"}), ordered({"Ba", "b"})) << "still case-sensitive after OK";
     EXPECT_EQ("TRUE", preferences->getPrefItem(4));
     EXPECT_EQ("", preferences->getPrefItem(7));
 }
@@ -329,7 +332,7 @@ TEST_F(PrefDialogTest, OkReplacesAnUnreadableSettingsFile)
     openPreferences();
     EXPECT_FALSE(checkCollation()->GetValue());
     pressPref(ID_PREF_BUTTON_OK);
-    EXPECT_EQ(lines({"FALSE", "", "ENG", "TRUE", "FALSE", ""}), dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"FALSE", "", "ENG", "TRUE", "TRUE", ""}), dataBytes("settings_pref"));
 }
 
 // Only OK brings the dialog's expressions into the main window's list.
@@ -367,7 +370,7 @@ TEST_F(PrefDialogTest, OkWithAnotherLanguageRelabelsBothWindows)
     languageBox()->SetSelection(1);
     pressPref(ID_PREF_BUTTON_OK);
     EXPECT_EQ(2, frame->getCurrentUILanguage());
-    EXPECT_EQ(lines({"FALSE", "", "FI", "TRUE", "FALSE", ""}), dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"FALSE", "", "FI", "TRUE", "TRUE", ""}), dataBytes("settings_pref"));
     EXPECT_EQ("f14", find<wxWindow>(ID_BUTTON_SEARCH)->GetLabel());
     EXPECT_EQ("f33", frame->GetStatusBar()->GetStatusText(0));
 
@@ -414,7 +417,7 @@ TEST_F(PrefDialogTest, ChosenCollationFileIsInForceAtOnceAndStoredByTheNextOk)
 
     openPreferences();
     pressPref(ID_PREF_BUTTON_OK);
-    EXPECT_EQ(lines({"TRUE", chosen.utf8_string(), "ENG", "TRUE", "FALSE", ""}), dataBytes("settings_pref"));
+    EXPECT_EQ(lines({"TRUE", chosen.utf8_string(), "ENG", "TRUE", "TRUE", ""}), dataBytes("settings_pref"));
 }
 
 TEST_F(PrefDialogTest, ChosenIgnoredCharactersFileWaitsForOkToBeLoaded)

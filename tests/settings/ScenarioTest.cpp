@@ -155,7 +155,7 @@ TEST_F(ScenarioTest, OwnAlphabetFromTheEndAcrossTwoWordLists)
 
     // The next start: the same settings in force, and in the dialog.
     const std::string stored = dataBytes("settings_pref");
-    EXPECT_EQ(Expected::lines({"TRUE", alphabet.utf8_string(), "ENG", "FALSE", "FALSE", ignored.utf8_string()}),
+    EXPECT_EQ(Expected::lines({"TRUE", alphabet.utf8_string(), "ENG", "FALSE", "TRUE", ignored.utf8_string()}),
               stored);
     restart();
     EXPECT_TRUE(Search::getCollation());

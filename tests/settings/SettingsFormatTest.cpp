@@ -76,8 +76,8 @@ struct MarkOnlyCase {
 
 const std::string oldSearchWindows = "data/settings_oldsearch";
 const std::string oldSearchMacos = "Ulmik Kestrom.app/Contents/Resources/settings_oldsearch";
-const std::string settingsWindows = "FALSE\r\n\r\nENG\r\nTRUE\r\nFALSE\r\n\r\n";
-const std::string settingsElsewhere = "FALSE\n\nENG\nTRUE\nFALSE\n\n";
+const std::string settingsWindows = "FALSE\r\n\r\nENG\r\nTRUE\r\nTRUE\r\n\r\n";
+const std::string settingsElsewhere = "FALSE\n\nENG\nTRUE\nTRUE\n\n";
 
 // macOS drops the mark, so the file is empty; elsewhere it is one line
 // holding U+FEFF, kept as the user's. No platform refuses the file.
@@ -177,13 +177,21 @@ struct CharactersCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> windows, macos, linux; // the first keys; the rest are blank
+    // The file is not valid text there: blank keys and one error naming it.
+    PerPlatform<bool> refused;
 };
 
 const CharactersCase charactersCases[] = {
-    {"ByteOrderMark", bom + "a,b", {u8(L"\ufeffa"), "b"}, {"a", "b"}, {u8(L"\ufeffa"), "b"}},
-    {"LineBreakAfterTheLastText", "a,b\r\n", {"a", "b\n"}, {"a", "b\r\n"}, {"a", "b\n"}},
-    {"CtrlZ", "a,b\x1A,c", {"a", "b"}, {"a", "b\x1A", "c"}, {"a", "b\x1A", "c"}},
-    {"Utf16WithMark", std::string("\xFF\xFE" "a\0,\0b\0", 8), {}, {"a", "b"}, {}},
+    {"ByteOrderMark", bom + "a,b", {u8(L"\ufeffa"), "b"}, {"a", "b"}, {u8(L"\ufeffa"), "b"}, onEveryPlatform(false)},
+    {"LineBreakAfterTheLastText", "a,b\r\n", {"a", "b\n"}, {"a", "b\r\n"}, {"a", "b\n"}, onEveryPlatform(false)},
+    {"CtrlZ", "a,b\x1A,c", {"a", "b"}, {"a", "b\x1A", "c"}, {"a", "b\x1A", "c"}, onEveryPlatform(false)},
+    {"Utf16WithMark", std::string("\xFF\xFE" "a\0,\0b\0", 8), {}, {"a", "b"}, {}, asWindowsOrMacos(true, false)},
+    // Every platform decodes strictly, the one that recognises a mark too.
+    {"Surrogate", "a,\xED\xA0\x80,b", {}, {}, {}, onEveryPlatform(true)},
+    {"OverlongForm", "a,\xE0\x80\x80,b", {}, {}, {}, onEveryPlatform(true)},
+    {"BeyondUnicode", "a,\xF4\x90\x80\x80,b", {}, {}, {}, onEveryPlatform(true)},
+    {"SurrogateBehindAMark", bom + "a,\xED\xA0\x80", {}, {}, {}, onEveryPlatform(true)},
+    {"Utf16UnpairedSurrogate", std::string("\xFF\xFE" "a\0,\0\x00\xD8", 8), {}, {}, {}, onEveryPlatform(true)},
 };
 
 class CharactersFormatTest : public SettingsFixture, public ::testing::WithParamInterface<CharactersCase> {};
@@ -193,12 +201,18 @@ TEST_P(CharactersFormatTest, KeysAsThePlatformReadsTheFile)
     const CharactersCase& c = GetParam();
     seed("characters.txt", c.bytes);
     start();
+    LogCapture::instance().clear();
     ASSERT_NE(nullptr, openKeyboard());
     const std::vector<std::string>& first = inThisColumn(c.linux, c.windows, c.macos);
     for (int k = 0; k < 154; ++k) {
         const std::string expected = k < static_cast<int>(first.size()) ? first[k] : "";
         EXPECT_EQ(expected, key(k)->GetLabelText().utf8_string()) << "key " << k;
     }
+    const auto& logged = LogCapture::instance();
+    EXPECT_EQ(c.refused.here() ? 1u : 0u, logged.entries().size()) << logged.dump();
+    if (c.refused.here())
+        EXPECT_TRUE(logged.hasError({Expected::dataFile("characters.txt"), "as a characters file", "not UTF-8 text"}))
+            << logged.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CharactersFormatTest, ::testing::ValuesIn(charactersCases),

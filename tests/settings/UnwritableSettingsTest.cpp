@@ -35,7 +35,7 @@ const DialogFaultCase dialogFaultCases[] = {
      nullptr},
     {"RemoveWritesInPlace", Fault::FolderOnly, "settings_regex", ID_PREF_BUTTON_REMOVE_REGEX, "a\nb\n", "b\n", {"b"},
      nullptr},
-    {"OkWritesInPlace", Fault::FolderOnly, "settings_pref", ID_PREF_BUTTON_OK, "TRUE\n", "TRUE$$ENG$TRUE$FALSE$$", {},
+    {"OkWritesInPlace", Fault::FolderOnly, "settings_pref", ID_PREF_BUTTON_OK, "TRUE\n", "TRUE$$ENG$TRUE$TRUE$$", {},
      nullptr},
     // The dialog lists the lines it has, as after a write.
     {"AddWhereTheFileCannotBeMade", Fault::FileCannotBeMade, "settings_regex", ID_PREF_BUTTON_ADD_REGEX, "a\n",
