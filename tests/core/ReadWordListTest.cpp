@@ -1,3 +1,4 @@
+#include "FileText.h"
 #include "IO.h"
 #include "LogCapture.h"
 #include "MemoryLimit.h"
@@ -302,8 +303,9 @@ TEST(ReadWordListFailures, TableLargerThanMemoryIsRefused)
 // same, and filling it makes the system swap or end the program. Under a
 // limit on the process's memory, a table of many rows and a table of much
 // text are refused with the usual error before memory of their size is
-// touched (only the file's bytes are read), while a list well inside the
-// limit reads as usual.
+// touched (no more than reading the file's bytes touches, the sanitizer's
+// shadow of them included), while a list well inside the limit reads as
+// usual.
 TEST(ReadWordListFailures, TableLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
 {
     TempWorkDir dir;
@@ -332,6 +334,13 @@ TEST(ReadWordListFailures, TableLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
         SCOPED_TRACE(c.name);
         const wxString path = dir.file(c.name);
         ASSERT_TRUE(writeBytes(path, c.bytes));
+        uint64_t reading = 0;
+        {
+            const MemoryLimit::Touched measure;
+            FileText::Bytes bytes;
+            ASSERT_TRUE(FileText::readTextBytes(path, bytes));
+            reading = measure.peakGrowth();
+        }
         LogCapture::instance().clear();
         PelvarIO io;
         io.setFileName(path);
@@ -347,7 +356,9 @@ TEST(ReadWordListFailures, TableLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
             expectTable(io, EMPTY);
             ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
             EXPECT_TRUE(LogCapture::instance().hasError({"Not enough memory", path})) << LogCapture::instance().dump();
-            EXPECT_LT(touched, c.bytes.size() + c.margin / 8);
+            // A table given up on when the limit stopped it would have
+            // touched about the whole margin.
+            EXPECT_LT(touched, reading + c.margin / 2);
         } else {
             EXPECT_EQ(100000u, io.getNumbOfRows());
             EXPECT_EQ("cd", io.getColumn(99999, 1));
