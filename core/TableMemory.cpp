@@ -57,17 +57,19 @@ uint64_t textBytes(size_t characters)
     return sum(product(room + 1, sizeof(wchar_t)), allocationOverhead);
 }
 
-uint64_t textBoundOfBytes(uint64_t bytes)
+uint64_t textBound(uint64_t bytes, uint64_t cells)
 {
-    // Per byte of the file, the costliest cells are the shortest that leave
-    // the buffer: a cell of n characters spans at least n + 1 bytes, its
-    // separator included, and the heap it takes per byte only falls as n
-    // grows. One byte is added for the last cell, which has no separator.
-    const uint64_t shortest = inlineCharacters() + 1;
-    const uint64_t span = shortest + 1;
-    const uint64_t perCell = textBytes(shortest);
+    // A cell of n characters spans at least n + 1 bytes, its separator
+    // included (one byte more is counted for the last cell, which has
+    // none). Its characters and terminator take that span in characters;
+    // what it takes beyond them is the most for the shortest cells that
+    // leave the buffer, which grow to twice the buffer. No more of them
+    // than the bytes can hold, nor than there are cells.
+    const uint64_t buffer = inlineCharacters();
     const uint64_t spanned = sum(bytes, 1);
-    return sum(product(spanned / span, perCell), ((spanned % span) * perCell + span - 1) / span);
+    const uint64_t longCells = std::min(cells, spanned / (buffer + 2));
+    const uint64_t beyond = difference(textBytes(buffer + 1), product(buffer + 2, sizeof(wchar_t)));
+    return sum(product(spanned, sizeof(wchar_t)), product(longCells, beyond));
 }
 
 bool fits(uint64_t bytes)

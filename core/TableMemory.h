@@ -25,10 +25,10 @@ uint64_t emptyCells(uint64_t rows, uint64_t columns);
 // grown at least to twice that buffer, and the allocator's bookkeeping.
 uint64_t textBytes(size_t characters);
 
-// The most heap that the text of the cells decoded from this many bytes of
-// UTF-8 can take: every character has at least one byte and every cell
-// but the last ends at a one-byte separator.
-uint64_t textBoundOfBytes(uint64_t bytes);
+// The most heap that the text of this many cells decoded from this many
+// bytes of UTF-8 can take: every character has at least one byte and every
+// cell but the last ends at a one-byte separator.
+uint64_t textBound(uint64_t bytes, uint64_t cells);
 
 // False only when the system tells that this many bytes more cannot be
 // had now (see Platform::availableMemory); true where it does not tell.

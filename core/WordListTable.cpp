@@ -104,8 +104,9 @@ bool build(const char* text, const char* end, size_t count, StringTable& table, 
     // Every row is as wide as the widest line, so a few hundred kilobytes of
     // ragged lines can ask for terabytes of cells. The file's bytes are
     // already held; the table comes on top of them.
-    const uint64_t needed = TableMemory::sum(TableMemory::emptyCells(rows, cols),
-                                             TableMemory::textBoundOfBytes(static_cast<uint64_t>(end - text)));
+    const uint64_t needed =
+        TableMemory::sum(TableMemory::emptyCells(rows, cols),
+                         TableMemory::textBound(static_cast<uint64_t>(end - text), TableMemory::product(rows, cols)));
     if (!TableMemory::fits(needed) || !table.tryResetInBlocks(rows, cols, slices.size()))
         return false;
     // Each thread makes the cells it fills, so that the slow first touch of

@@ -51,23 +51,28 @@ TEST(TableMemory, TextBytesCoverTheHeapOfRealCells)
     }
 }
 
-// The bound from a file's byte count holds for cells of every length and
-// of characters of every width, and is reached by the shortest cells that
-// leave the buffer.
-TEST(TableMemory, TextBoundOfBytesHoldsForEveryCellLength)
+// The bound from a file's byte count and its table's cell count holds for
+// cells of every length and of characters of every width. It is reached by
+// the shortest cells that leave the buffer, and exceeds the text of longer
+// ones by less than a buffer's worth of characters a cell.
+TEST(TableMemory, TextBoundHoldsForEveryCellLength)
 {
     const size_t buffer = wxString().capacity();
     const size_t widths[] = {1, 2, 3, 4}; // UTF-8 bytes a character
     for (size_t width : widths) {
         for (size_t n = 0; n <= 3 * buffer + 4; ++n) {
-            for (size_t cells : {1, 2, 1000}) {
+            for (uint64_t cells : {1, 2, 1000}) {
                 SCOPED_TRACE(testing::Message() << width << " bytes a character, " << cells << " cells of " << n);
                 // Separators between the cells and none after the last.
                 const uint64_t bytes = cells * n * width + (cells - 1);
                 const uint64_t text = cells * TableMemory::textBytes(n);
-                EXPECT_LE(text, TableMemory::textBoundOfBytes(bytes));
+                const uint64_t bound = TableMemory::textBound(bytes, cells);
+                EXPECT_LE(text, bound);
                 if (width == 1 && n == buffer + 1) {
-                    EXPECT_LE(TableMemory::textBoundOfBytes(bytes), text + TableMemory::textBytes(n));
+                    EXPECT_EQ(text, bound);
+                }
+                if (width == 1 && n > 2 * buffer) {
+                    EXPECT_LT(bound, text + cells * buffer * sizeof(wchar_t));
                 }
             }
         }
@@ -119,7 +124,7 @@ TEST(TableMemory, SizesBeyondReckoningReadAsTheLargest)
 {
     const uint64_t most = std::numeric_limits<uint64_t>::max();
     EXPECT_EQ(most, TableMemory::emptyCells(uint64_t(1) << 40, uint64_t(1) << 40));
-    EXPECT_EQ(most, TableMemory::textBoundOfBytes(most / 2));
+    EXPECT_EQ(most, TableMemory::textBound(most / 2, most));
     EXPECT_EQ(most, TableMemory::resultFillPeak(uint64_t(1) << 40, 65536, {{uint64_t(1) << 31, 0, 0, 0, 0}}));
 }
 
