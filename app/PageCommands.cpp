@@ -6,6 +6,7 @@
 #include "ResultGridTable.h"
 #include "Save.h"
 #include "Search.h"
+#include "TableMemory.h"
 
 #include <wx/button.h>
 #include <wx/datetime.h>
@@ -50,16 +51,22 @@ wxString** PelvarFrm::getSaveArray(int selectedPage)
     const int rows = grid->GetNumberRows();
     const int columns = grid->GetNumberCols();
     // A result grid's rows are the page's own, except where the user edited
-    // them: the copy points at them instead of copying every cell.
+    // them: the copy points at them instead of copying every cell. A copy
+    // larger than the memory free is refused before any of it is made.
     if (const auto* table = dynamic_cast<const ResultGridTable*>(grid->GetTable())) {
+        wxString** shown = nullptr;
         try {
-            return table->shownRows(saveCopy, saveRows);
+            if (TableMemory::fits(table->shownRowsBytes()))
+                shown = table->shownRows(saveCopy, saveRows);
         } catch (const std::bad_alloc&) {
-            wxLogError("Not enough memory to copy the %d rows of the result page.", rows);
-            return nullptr;
+            shown = nullptr;
         }
+        if (!shown)
+            wxLogError("Not enough memory to copy the %d rows of the result page.", rows);
+        return shown;
     }
-    if (!saveCopy.tryReset(rows, columns)) {
+    const uint64_t needed = TableMemory::emptyCells(static_cast<uint64_t>(rows), static_cast<uint64_t>(columns));
+    if (!TableMemory::fits(needed) || !saveCopy.tryReset(rows, columns)) {
         wxLogError("Not enough memory to copy the %d rows of the result page.", rows);
         return nullptr;
     }

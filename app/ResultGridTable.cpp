@@ -1,5 +1,7 @@
 #include "ResultGridTable.h"
 
+#include "TableMemory.h"
+
 #include <algorithm>
 
 namespace {
@@ -61,17 +63,23 @@ void ResultGridTable::SetValue(int row, int col, const wxString& value)
         edits_[key(row, col)] = value;
 }
 
+std::vector<int> ResultGridTable::editedRows() const
+{
+    std::vector<int> edited;
+    edited.reserve(edits_.size());
+    for (const auto& edit : edits_)
+        edited.push_back(static_cast<int>(edit.first / static_cast<uint64_t>(numCols_)));
+    std::sort(edited.begin(), edited.end());
+    edited.erase(std::unique(edited.begin(), edited.end()), edited.end());
+    return edited;
+}
+
 wxString** ResultGridTable::shownRows(StringTable& own, std::vector<wxString*>& pointers) const
 {
     // A table of no rows is still a table: the array must not be null.
     pointers.reserve(static_cast<size_t>(std::max(numRows_, 1)));
     pointers.assign(rows_, rows_ + numRows_);
-    std::vector<int> edited;
-    for (const auto& edit : edits_)
-        edited.push_back(static_cast<int>(edit.first / static_cast<uint64_t>(numCols_)));
-    std::sort(edited.begin(), edited.end());
-    edited.erase(std::unique(edited.begin(), edited.end()), edited.end());
-
+    const std::vector<int> edited = editedRows();
     own.reset(edited.size(), static_cast<size_t>(numCols_));
     for (size_t k = 0; k < edited.size(); ++k) {
         const int row = edited[k];
@@ -80,4 +88,15 @@ wxString** ResultGridTable::shownRows(StringTable& own, std::vector<wxString*>& 
         pointers[static_cast<size_t>(row)] = own.rows()[k];
     }
     return pointers.data();
+}
+
+uint64_t ResultGridTable::shownRowsBytes() const
+{
+    const std::vector<int> edited = editedRows();
+    const uint64_t pointers = TableMemory::product(static_cast<uint64_t>(std::max(numRows_, 1)), sizeof(wxString*));
+    uint64_t bytes = TableMemory::sum(pointers, TableMemory::emptyCells(edited.size(), static_cast<uint64_t>(numCols_)));
+    for (const int row : edited)
+        for (int col = 0; col < numCols_; ++col)
+            bytes = TableMemory::sum(bytes, TableMemory::textBytes(cell(row, col).length()));
+    return bytes;
 }

@@ -31,8 +31,13 @@ public:
     // the page's own rows, and for a row the user edited, to a copy with the
     // edits made in own. Valid while the page, own and pointers live.
     wxString** shownRows(StringTable& own, std::vector<wxString*>& pointers) const;
+    // The memory shownRows takes: its row pointers, and the cells and text
+    // of the rows the user edited.
+    uint64_t shownRowsBytes() const;
 
 private:
+    // The rows with an edited cell, ascending.
+    std::vector<int> editedRows() const;
     bool inside(int row, int col) const;
     const wxString& cell(int row, int col) const;
     uint64_t key(int row, int col) const;

@@ -117,6 +117,11 @@ void PelvarIO::releaseRowsBefore(unsigned long row)
     table.releaseBlocksBelow(row);
 }
 
+unsigned long PelvarIO::largestBlockRows() const
+{
+    return static_cast<unsigned long>(table.largestBlockRows());
+}
+
 void PelvarIO::releaseTable()
 {
     table = StringTable();

@@ -41,6 +41,9 @@ public:
     // whole table: their memory goes back.
     void releaseRowsBefore(unsigned long row);
     void releaseTable();
+    // releaseRowsBefore(row) gives back all the rows below row but at most
+    // this many of them.
+    unsigned long largestBlockRows() const;
 
     wxString getFilename();
     void setNumbOfRows(unsigned long rows);

@@ -3,6 +3,10 @@
 // platform. Read this file to learn how the builds differ.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/textbuf.h>
@@ -259,6 +263,15 @@ void freeLarge(void* memory, size_t bytes);
 // library keeps it (glibc keeps what lies between live blocks); elsewhere
 // nothing.
 void releaseFreeMemory();
+
+// The bytes the process can still take without making the system swap or
+// end it: the least of the memory the system reports available, the room
+// left under the process's own limits (address space, data) and under its
+// control group's memory limit. Free swap does not count: a table that
+// lives partly in swap is filled and read again at the pace of the disk.
+// Empty where the system does not tell (outside Linux); a table is then
+// refused only when its memory cannot be allocated.
+std::optional<uint64_t> availableMemory();
 
 // ---- Start-up --------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "Search.h"
 
 #include "Matching.h"
+#include "TableMemory.h"
 
 #include <algorithm>
 #include <new>
@@ -282,30 +283,72 @@ void Search::collectSearchResults()
     }
 }
 
+Search::RowSource Search::rowSourceOf(int entryIndex) const
+{
+    const fileRep& entry = Arrays[entryIndex];
+    // Entries of one path share one table (see openFile): the last of them
+    // may take its cells instead of copying them. A file of which few rows
+    // matched has them copied all the same: the copies lie together in
+    // fresh memory, where moved cells would stay scattered over the whole
+    // table's and keep it from going back.
+    wxString** const table = entry.array;
+    const bool lastUser = std::none_of(Arrays.begin() + entryIndex + 1, Arrays.begin() + arrayIndex,
+                                       [&](const fileRep& later) { return later.array == table; });
+    const auto matches = static_cast<unsigned long>(entry.resultArrayCounter);
+    const bool move = lastUser && matches * moveFraction >= entry.numOfRows;
+    // When most of its rows move, the list's blocks go back as the rows are
+    // filled, so that the list and the results are never held whole
+    // together; otherwise the list goes at once when its rows are done.
+    const bool mostMove = move && matches * 2 >= entry.numOfRows;
+    return {table, lastUser, move, mostMove ? ownerOf(table) : nullptr};
+}
+
+uint64_t Search::resultTableBytes() const
+{
+    std::vector<TableMemory::ResultSource> sources;
+    const int files = std::min(numberOfFiles, arrayIndex);
+    for (int i = 0; i < files; ++i) {
+        const fileRep& entry = Arrays[i];
+        const RowSource plan = rowSourceOf(i);
+        TableMemory::ResultSource source;
+        source.rows = static_cast<uint64_t>(entry.resultArrayCounter);
+        // Moved cells take their text along; the text of copied ones is
+        // made anew, and is known to the character.
+        if (plan.table && !plan.move) {
+            for (int j = 0; j < entry.resultArrayCounter; ++j) {
+                const auto r = static_cast<unsigned long>(entry.matchedRows[j]);
+                for (unsigned long k = 0; r < entry.numOfRows && k < entry.numOfCols; ++k)
+                    source.copiedText =
+                        TableMemory::sum(source.copiedText, TableMemory::textBytes(plan.table[r][k].length()));
+            }
+        }
+        if (plan.releaser) {
+            source.releasedRowBytes = TableMemory::product(entry.numOfCols, sizeof(wxString));
+            source.largestBlockRows = plan.releaser->largestBlockRows();
+        }
+        if (plan.lastUser && plan.table)
+            source.releasedAfter = TableMemory::emptyCells(entry.numOfRows, entry.numOfCols);
+        sources.push_back(source);
+    }
+    return TableMemory::resultFillPeak(highestNumberOfCols, resultBlockRows, sources);
+}
+
 bool Search::fillResults()
 {
     const size_t total = static_cast<size_t>(resultArrayCounter);
+    // Under overcommit a table larger than the memory free is allocated
+    // all the same, and filling it makes the system swap or end the
+    // program: such a table is refused before any of it is made.
+    if (!TableMemory::fits(resultTableBytes()))
+        return false;
     if (!results.tryResetInBlocks(total, highestNumberOfCols, (total + resultBlockRows - 1) / resultBlockRows))
         return false;
     wxString** table = results.rows();
     const int files = std::min(numberOfFiles, arrayIndex);
     for (int i = 0; i < files; ++i) {
         const fileRep& entry = Arrays[i];
-        // Entries of one path share one table (see openFile): the last of
-        // them may take its cells instead of copying them. A file of which
-        // few rows matched has them copied all the same: the copies lie
-        // together in fresh memory, where moved cells would stay scattered
-        // over the whole table's and keep it from going back.
-        wxString** const source = entry.array;
-        const bool lastUser = std::none_of(Arrays.begin() + i + 1, Arrays.begin() + arrayIndex,
-                                           [&](const fileRep& later) { return later.array == source; });
-        const bool move = lastUser && static_cast<unsigned long>(entry.resultArrayCounter) * moveFraction
-                                          >= entry.numOfRows;
-        // When most of its rows move, the list's blocks go back as the rows
-        // are filled, so that the list and the results are never held whole
-        // together; otherwise the list goes at once when its rows are done.
-        const bool mostMove = move && static_cast<unsigned long>(entry.resultArrayCounter) * 2 >= entry.numOfRows;
-        PelvarIO* const owner = mostMove ? ownerOf(source) : nullptr;
+        const RowSource plan = rowSourceOf(i);
+        wxString** const source = plan.table;
         for (int j = 0; j < entry.resultArrayCounter && cellIndex < resultArrayCounter; ++j) {
             if (cellIndex % resultBlockRows == 0) {
                 const size_t first = static_cast<size_t>(cellIndex);
@@ -317,18 +360,18 @@ bool Search::fillResults()
                 for (unsigned long k = 0; k < entry.numOfCols; ++k) {
                     // wxString has no move assignment: a swap with the
                     // empty result cell hands over the text itself.
-                    if (move)
+                    if (plan.move)
                         table[cellIndex][k].swap(source[r][k]);
                     else
                         table[cellIndex][k] = source[r][k];
                 }
-                if (owner)
-                    owner->releaseRowsBefore(r);
+                if (plan.releaser)
+                    plan.releaser->releaseRowsBefore(r);
             }
             ++cellIndex;
         }
         // Nothing reads a word list's table after the search.
-        if (lastUser && source)
+        if (plan.lastUser && source)
             releaseTable(source);
     }
     return true;

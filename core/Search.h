@@ -3,6 +3,7 @@
 // collation switch is on, in collation order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -101,8 +102,19 @@ private:
     // entry needs any more.
     PelvarIO* ownerOf(wxString** table) const;
     void releaseTable(wxString** table);
+    // How fillResults takes one entry's rows.
+    struct RowSource {
+        wxString** table;
+        bool lastUser;      // no later entry reads the table
+        bool move;          // its cells move into the results instead of being copied
+        PelvarIO* releaser; // when its blocks go back as its rows move: their owner
+    };
+    RowSource rowSourceOf(int entry) const;
+    // The most memory that fillResults takes at any moment beyond the
+    // tables it reads.
+    uint64_t resultTableBytes() const;
     // The result rows from the word lists' tables, which go once read;
-    // false when memory for them cannot be had.
+    // false when memory for them cannot be had, or is not free.
     bool fillResults();
     // The filled entry that getWord reads for this path, or null.
     const fileRep* lastEntryNamed(const wxString& filename) const;

@@ -84,6 +84,7 @@ StringTable::Block& StringTable::Block::operator=(Block&& other) noexcept
         std::swap(cells_, other.cells_);
         std::swap(count_, other.count_);
         end = other.end;
+        rows = other.rows;
     }
     return *this;
 }
@@ -120,7 +121,16 @@ bool StringTable::makeBlock(size_t block, size_t first, size_t count)
     for (size_t r = 0; r < count; ++r)
         rowPointers_[first + r] = made.cells() + r * columnCount_;
     made.end = first + count;
+    made.rows = count;
     return true;
+}
+
+size_t StringTable::largestBlockRows() const
+{
+    size_t largest = 0;
+    for (const Block& block : blocks_)
+        largest = std::max(largest, block.rows);
+    return largest;
 }
 
 void StringTable::releaseBlocksBelow(size_t row)

@@ -46,6 +46,9 @@ public:
     // Frees the cells of every block whose rows all lie below row; their
     // row pointers must not be used any more.
     void releaseBlocksBelow(size_t row);
+    // The rows of the largest block made: releaseBlocksBelow(row) frees all
+    // the rows below row but at most this many of them.
+    size_t largestBlockRows() const;
 
     // The row-pointer array; null only before the first reset().
     wxString** rows() const { return rowPointers_.get(); }
@@ -66,7 +69,8 @@ private:
         wxString* cells() const { return cells_; }
         bool empty() const { return !cells_; }
 
-        size_t end = 0; // one past its last row
+        size_t end = 0;  // one past its last row
+        size_t rows = 0; // how many rows it holds
 
     private:
         wxString* cells_ = nullptr;

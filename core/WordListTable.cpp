@@ -2,6 +2,7 @@
 
 #include "FileText.h"
 #include "ParallelSlices.h"
+#include "TableMemory.h"
 
 #include <algorithm>
 #include <new>
@@ -101,8 +102,12 @@ bool build(const char* text, const char* end, size_t count, StringTable& table, 
     cols = widest + 1;
 
     // Every row is as wide as the widest line, so a few hundred kilobytes of
-    // ragged lines can ask for terabytes of cells.
-    if (!table.tryResetInBlocks(rows, cols, slices.size()))
+    // ragged lines can ask for terabytes of cells. The file's bytes are
+    // already held; the table comes on top of them.
+    const uint64_t needed =
+        TableMemory::sum(TableMemory::emptyCells(rows, cols),
+                         TableMemory::textBound(static_cast<uint64_t>(end - text), TableMemory::product(rows, cols)));
+    if (!TableMemory::fits(needed) || !table.tryResetInBlocks(rows, cols, slices.size()))
         return false;
     // Each thread makes the cells it fills, so that the slow first touch of
     // fresh memory happens on every core at once.

@@ -38,9 +38,9 @@ void countLines(const Char* begin, const Char* end, size_t& lines, unsigned long
 size_t slicesFor(size_t bytes);
 
 // Builds the table of [text, end) in slices slices; rows and cols receive
-// its size. False when memory for the table cannot be had (rows and cols
-// then tell what was asked for); std::bad_alloc when memory for a cell
-// cannot be had.
+// its size. False when memory for the table cannot be had or its estimate
+// is more than the system has free (rows and cols then tell what was asked
+// for); std::bad_alloc when memory for a cell cannot be had.
 bool build(const char* text, const char* end, size_t slices, StringTable& table, unsigned long& rows,
            unsigned long& cols);
 

@@ -5,6 +5,7 @@
 #include "GuiTest.h"
 #include "Keyb.h"
 #include "LogCapture.h"
+#include "MemoryLimit.h"
 #include "MyTextCtrl.h"
 #include "PrintDialogs.h"
 #include "Search.h"
@@ -249,6 +250,49 @@ TEST_F(PageCommandsTest, TheCopyIsTheSelectedPagesGrid)
     notebook()->SetSelection(0);
     wxTEST_DIALOG(command(ID_MENU_PRINT), ExpectPrintDialog());
     EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
+}
+
+// Under overcommit a copy larger than the memory free is allocated all the
+// same, and filling it makes the system swap or end the program. A row the
+// user edited is copied whole, its text with it: under a limit smaller than
+// that text, the copy for saving or printing is refused with its error
+// before memory of its size is touched, and nothing is printed; the copy of
+// an unedited page, which only points at the page's rows, is still made.
+TEST_F(PageCommandsTest, ACopyLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
+{
+    const std::string cell(1000, 'x');
+    std::string text;
+    for (int r = 0; r < 2000; ++r) {
+        text += std::to_string(r);
+        for (int c = 1; c < 10; ++c)
+            text += "," + cell;
+        text += "\n";
+    }
+    startWith({wordList("long.txt", text)});
+    tick({1});
+    search(".");
+    search(".");
+    for (int r = 0; r < 2000; ++r)
+        gridOf(0)->SetCellValue(r, 0, "edited");
+    notebook()->SetSelection(0);
+
+    // The edited rows hold 72 MB of text.
+    const uint64_t margin = 32 * MemoryLimit::mib;
+    MemoryLimit::Margin limit(margin);
+    ASSERT_TRUE(limit.ok());
+    const MemoryLimit::Touched measure;
+    LogCapture::instance().clear();
+    EXPECT_EQ(nullptr, frame->getSaveArray(0));
+    command(ID_MENU_PRINT);
+    EXPECT_LT(measure.peakGrowth(), margin / 4);
+    const auto& entries = LogCapture::instance().entries();
+    ASSERT_EQ(2u, entries.size()) << LogCapture::instance().dump();
+    for (const LogCapture::Entry& entry : entries)
+        EXPECT_EQ("Not enough memory to copy the 2000 rows of the result page.", entry.text);
+
+    wxString** unedited = frame->getSaveArray(1);
+    ASSERT_NE(nullptr, unedited);
+    EXPECT_EQ("1999", unedited[1999][0]);
 }
 
 // ---- Closing pages -----------------------------------------------------------

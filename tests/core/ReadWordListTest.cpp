@@ -1,5 +1,7 @@
+#include "FileText.h"
 #include "IO.h"
 #include "LogCapture.h"
+#include "MemoryLimit.h"
 #include "PlatformColumns.h"
 #include "TempDir.h"
 
@@ -324,6 +326,74 @@ TEST(ReadWordListFailures, TableLargerThanMemoryIsRefused)
     io.fileOpener();
     expectTable(io, EMPTY);
     EXPECT_TRUE(LogCapture::instance().hasError({dir.file("ragged.txt")})) << LogCapture::instance().dump();
+}
+
+// Under overcommit a table larger than the memory free is allocated all the
+// same, and filling it makes the system swap or end the program. Under a
+// limit on the process's memory, a table of many rows and a table of much
+// text are refused with the usual error before memory of their size is
+// touched (no more than reading the file's bytes touches, the sanitizer's
+// shadow of them included), while a list well inside the limit reads as
+// usual.
+TEST(ReadWordListFailures, TableLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
+{
+    TempWorkDir dir;
+    using MemoryLimit::mib;
+    std::string text = BOM;
+    const std::string cell(1000, 'x');
+    while (text.size() < 32 * mib)
+        text += cell + "," + cell + "\n";
+    std::string small = BOM;
+    for (int i = 0; i < 100000; ++i)
+        small += "ab,cd\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        uint64_t margin;
+        bool refused;
+    } cases[] = {
+        // 2,000,001 rows of 11 columns: 1 GB of cells from 2 MB, made in
+        // blocks smaller than the limit, one for each core.
+        {"rows.txt", BOM + std::string(2000000, '\n') + std::string(10, ',') + "\n", 256 * mib, true},
+        // 128 MB of text from 32 MB.
+        {"text.txt", text, 96 * mib, true},
+        {"small.txt", small, 96 * mib, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir.file(c.name);
+        ASSERT_TRUE(writeBytes(path, c.bytes));
+        uint64_t reading = 0;
+        {
+            const MemoryLimit::Touched measure;
+            FileText::Bytes bytes;
+            ASSERT_TRUE(FileText::readTextBytes(path, bytes));
+            reading = measure.peakGrowth();
+        }
+        LogCapture::instance().clear();
+        PelvarIO io;
+        io.setFileName(path);
+        uint64_t touched = 0;
+        {
+            MemoryLimit::Margin limit(c.margin);
+            ASSERT_TRUE(limit.ok());
+            const MemoryLimit::Touched measure;
+            io.fileOpener();
+            touched = measure.peakGrowth();
+        }
+        if (c.refused) {
+            expectTable(io, EMPTY);
+            ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+            EXPECT_TRUE(LogCapture::instance().hasError({"Not enough memory", path})) << LogCapture::instance().dump();
+            // A table given up on when the limit stopped it would have
+            // touched about the whole margin.
+            EXPECT_LT(touched, reading + c.margin / 2);
+        } else {
+            EXPECT_EQ(100000u, io.getNumbOfRows());
+            EXPECT_EQ("cd", io.getColumn(99999, 1));
+            EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "GrepLines.h"
+#include "MemoryLimit.h"
 #include "PageFixture.h"
 #include "PlatformColumns.h"
 
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -353,6 +355,62 @@ TEST_F(PageTest, ResultTableLargerThanMemoryIsRefused)
     // The next page of the same notebook searches as usual.
     Search* next = search({wide}, "a", 0);
     EXPECT_EQ(1, next->getNumberOfResults());
+}
+
+// Under overcommit a result table larger than the memory free is allocated
+// all the same, and filling it makes the system swap or end the program. A
+// million rows of one cell searched with a row of 30 cells ask for 1.4 GB
+// of cells: under a limit of 256 MB the page is refused its rows with the
+// usual error before memory of that size is touched.
+TEST_F(PageTest, ResultTableLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
+{
+    std::string lines;
+    for (int i = 0; i < 1000000; ++i)
+        lines += "a\n";
+    std::vector<wxString> paths = {wordList("tall.txt", lines), wordList("wide.txt", "a" + std::string(29, ',') + "\n")};
+    const uint64_t margin = 256 * MemoryLimit::mib;
+    MemoryLimit::Margin limit(margin);
+    ASSERT_TRUE(limit.ok());
+    Search* page = newPage();
+    page->setRegex("a");
+    page->openFile(paths.data(), 2);
+    const MemoryLimit::Touched measure;
+    page->seek(0);
+
+    EXPECT_LT(measure.peakGrowth(), margin / 8);
+    EXPECT_EQ(0, page->getNumberOfResults());
+    EXPECT_EQ(30u, page->getNumberOfColumns());
+    ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+    EXPECT_TRUE(LogCapture::instance().hasError({"Not enough memory", "1000001 rows", "30 columns"}))
+        << LogCapture::instance().dump();
+}
+
+// A list of which every row matches gives its cells to the result table,
+// and its blocks go back as the rows are filled: the list and the results
+// never coexist whole, and a search that has room for one of them at a time
+// is not refused.
+TEST_F(PageTest, ListAndResultsThatNeverCoexistWholeAreNotRefused)
+{
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "on one core the list is one block, which goes back only once every row is filled";
+    std::string lines;
+    for (int i = 0; i < 1000000; ++i)
+        lines += "a,b," + std::to_string(i) + "\n";
+    std::vector<wxString> paths = {wordList("list.txt", lines)};
+    Search* page = newPage();
+    page->setRegex("a");
+    page->openFile(paths.data(), 1);
+    {
+        // Less than the 152 MB of the result table's cells and row
+        // pointers, which would come on top of the list's 152 MB.
+        MemoryLimit::Margin limit(128 * MemoryLimit::mib);
+        ASSERT_TRUE(limit.ok());
+        page->seek(0);
+    }
+
+    ASSERT_EQ(1000000, page->getNumberOfResults()) << LogCapture::instance().dump();
+    EXPECT_EQ("999999", page->getMatchRow(999999, 2));
+    EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
 }
 
 // ---- Line ends ---------------------------------------------------------------
