@@ -150,6 +150,47 @@ TEST_F(FileListFaultsTest, FirstEntryWithoutTheOldSearchIsSearchedAsAWordList)
     EXPECT_EQ(oldSearchBefore, dataBytes("settings_oldsearch"));
 }
 
+struct VanishedCase {
+    const char* name;
+    // Puts what stands at the listed path once it was added; "" for nothing.
+    const char* linkTo;
+    const char* reason;
+};
+
+const VanishedCase vanishedCases[] = {
+    {"Removed", "", "No such file or directory"},
+    {"LinkLoop", "gone.txt", "Too many levels of symbolic links"},
+};
+
+class VanishedFileTest : public FileListFaultsTest, public ::testing::WithParamInterface<VanishedCase> {};
+
+// A listed file that is gone, or a link that leads to itself, is searched
+// as an empty list and named once, with its reason once.
+TEST_P(VanishedFileTest, IsNamedOnceWithItsReasonOnce)
+{
+    const VanishedCase& c = GetParam();
+    const wxString gone = dir.file("gone.txt");
+    if (*c.linkTo) {
+        ASSERT_EQ(0, symlink(c.linkTo, gone.fn_str()));
+    }
+    listFiles({gone, wordList("good.txt", "ab\n")});
+    start();
+    tick({1, 2});
+    form("a", true, false, false);
+    LogCapture::instance().clear();
+    press(ID_BUTTON_SEARCH);
+
+    EXPECT_EQ((Rows{{"ab"}}), pageCells(0));
+    ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+    EXPECT_EQ(("Cannot read '" + gone + "': " + c.reason + ".").utf8_string(),
+              LogCapture::instance().entries()[0].text.utf8_string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VanishedFileTest, ::testing::ValuesIn(vanishedCases),
+                         [](const ::testing::TestParamInfo<VanishedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 struct UnreadableCase {
     const char* name;
     const char* line; // a line the strict UTF-8 check refuses
