@@ -17,8 +17,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-// Owners, groups, link counts and truncation have no toolkit interface, so
-// this file asks the system directly.
+// Owners, groups, link counts, locks, room on the disk and truncation have
+// no toolkit interface, so this file asks the system directly.
 
 namespace {
 

@@ -3,6 +3,7 @@
 // failure names the file, and entry k still stands for line k.
 #include "FileFaults.h"
 #include "LogCapture.h"
+#include "OtherInstance.h"
 #include "PlatformColumns.h"
 #include "SearchRoadFixture.h"
 
@@ -128,6 +129,52 @@ TEST_P(ListFaultTest, NothingIsLostAndTheListShowsTheFile)
 
 INSTANTIATE_TEST_SUITE_P(Faults, ListFaultTest, ::testing::ValuesIn(listFaultCases),
                          [](const ::testing::TestParamInfo<ListFaultCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct OtherInstanceCase {
+    const char* name;
+    const char* file; // the file the other instance adds its line to
+    int button;       // Add (the Open dialog), Remove with entry 1 ticked, Remove all
+    const char* after; // that file, as listBytes() takes it
+    std::vector<std::string> labels;
+};
+
+const OtherInstanceCase otherInstanceCases[] = {
+    {"Open", "settings_openfiles", ID_BUTTON_ADD, "%$a.txt$@/other.txt$@/x.txt$", {"", "a.txt", "other.txt", "x.txt"}},
+    {"OpenRemembersTheFolder", "settings_openpath", ID_BUTTON_ADD, "@$", {"", "a.txt", "x.txt"}},
+    {"Remove", "settings_openfiles", ID_BUTTON_REMOVE, "%$@/other.txt$", {"", "other.txt"}},
+    {"RemoveAll", "settings_openfiles", ID_BUTTON_REMOVE_ALL, "%$", {""}},
+};
+
+class OtherInstanceTest : public FileListFaultsTest, public ::testing::WithParamInterface<OtherInstanceCase> {};
+
+// Another instance on the same data folder adds a line while the user acts
+// here: the change waits for the other's and keeps its line, and the list
+// shows the file as it then is.
+TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
+{
+    const OtherInstanceCase& c = GetParam();
+    seed("settings_openfiles", listBytes("%$a.txt$"));
+    seed("settings_openpath", "data" + eol);
+    wordList("x.txt", "x\n");
+    start();
+    tick({1});
+
+    OtherInstance other = OtherInstance::holding(dataPath(c.file), dir.file("other.txt"));
+    ASSERT_TRUE(other.started());
+    if (c.button == ID_BUTTON_ADD)
+        open();
+    else
+        press(c.button);
+
+    EXPECT_EQ(0, other.finish());
+    EXPECT_EQ(listBytes(c.after), dataBytes(c.file));
+    EXPECT_EQ(c.labels, labels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
+                         [](const ::testing::TestParamInfo<OtherInstanceCase>& info) {
                              return std::string(info.param.name);
                          });
 
