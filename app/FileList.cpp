@@ -70,10 +70,11 @@ void PelvarFrm::getFileArray()
 
 // A path of two or more characters is added; otherwise the ticked entries
 // (Remove) or all entries (Remove All) go, with their lines. Each change
-// ends as a reload of the list from the file would leave it, in one locked
-// step with the change itself.
+// leaves the list as a reload from the file would (the old-search file made
+// when missing, its line put first), in one locked step with the change.
 void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
 {
+    SettingsFile::createIfMissing(oldSearchFile());
     if (path.length() >= 2) {
         // The list shows the old search first as the reload puts it there,
         // but the file gets the lines as read and the new one: the reload's
