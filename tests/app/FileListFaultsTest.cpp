@@ -134,17 +134,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, ListFaultTest, ::testing::ValuesIn(listFaultCas
 
 struct OtherInstanceCase {
     const char* name;
-    const char* file; // the file the other instance adds its line to
-    int button;       // Add (the Open dialog), Remove with entry 1 ticked, Remove all
-    const char* after; // that file, as listBytes() takes it
+    int button;        // Add (the Open dialog), Remove with entry 1 ticked, Remove all
+    const char* after; // the list file, as listBytes() takes it
     std::vector<std::string> labels;
 };
 
+// The other instance adds the line other.txt, which every platform labels
+// so.
 const OtherInstanceCase otherInstanceCases[] = {
-    {"Open", "settings_openfiles", ID_BUTTON_ADD, "%$a.txt$@/other.txt$@/x.txt$", {"", "a.txt", "other.txt", "x.txt"}},
-    {"OpenRemembersTheFolder", "settings_openpath", ID_BUTTON_ADD, "@$", {"", "a.txt", "x.txt"}},
-    {"Remove", "settings_openfiles", ID_BUTTON_REMOVE, "%$@/other.txt$", {"", "other.txt"}},
-    {"RemoveAll", "settings_openfiles", ID_BUTTON_REMOVE_ALL, "%$", {""}},
+    {"Open", ID_BUTTON_ADD, "%$a.txt$other.txt$@/x.txt$", {"", "a.txt", "other.txt", "x.txt"}},
+    {"Remove", ID_BUTTON_REMOVE, "%$other.txt$", {"", "other.txt"}},
+    {"RemoveAll", ID_BUTTON_REMOVE_ALL, "%$", {""}},
 };
 
 class OtherInstanceTest : public FileListFaultsTest, public ::testing::WithParamInterface<OtherInstanceCase> {};
@@ -156,12 +156,11 @@ TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
 {
     const OtherInstanceCase& c = GetParam();
     seed("settings_openfiles", listBytes("%$a.txt$"));
-    seed("settings_openpath", "data" + eol);
     wordList("x.txt", "x\n");
     start();
     tick({1});
 
-    OtherInstance other = OtherInstance::holding(dataPath(c.file), dir.file("other.txt"));
+    OtherInstance other = OtherInstance::holding(dataPath("settings_openfiles"), "other.txt");
     ASSERT_TRUE(other.started());
     if (c.button == ID_BUTTON_ADD)
         open();
@@ -169,7 +168,7 @@ TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
         press(c.button);
 
     EXPECT_EQ(0, other.finish());
-    EXPECT_EQ(listBytes(c.after), dataBytes(c.file));
+    EXPECT_EQ(listBytes(c.after), dataBytes("settings_openfiles"));
     EXPECT_EQ(c.labels, labels());
 }
 

@@ -350,11 +350,12 @@ class TwoInstancesTest : public SettingsFileTest, public ::testing::WithParamInt
 TEST_P(TwoInstancesTest, KeepEachOthersLines)
 {
     constexpr int additions = 1000;
-    const wxString path = dir.file("settings_regex");
+    const TempWorkDir memory(false, true);
+    const wxString path = memory.file("settings_regex");
     ASSERT_TRUE(writeBytes(path, "first" + eol));
     std::vector<wxString> names{"settings_regex"};
     if (GetParam().inPlace) {
-        ASSERT_EQ(0, link(path.fn_str(), dir.file("second name").fn_str()));
+        ASSERT_EQ(0, link(path.fn_str(), memory.file("second name").fn_str()));
         names.insert(names.begin(), "second name");
     }
     const ino_t inode = statOf(path).st_ino;
@@ -377,10 +378,10 @@ TEST_P(TwoInstancesTest, KeepEachOthersLines)
                 ++next;
         EXPECT_EQ(additions, next) << prefix << "'s lines are not all there in order";
     }
-    EXPECT_EQ(names, namesIn(dir.path())) << "a lock or temporary file was left behind";
+    EXPECT_EQ(names, namesIn(memory.path())) << "a lock or temporary file was left behind";
     if (GetParam().inPlace) {
         EXPECT_EQ(inode, statOf(path).st_ino);
-        EXPECT_EQ(bytes, readBytes(dir.file("second name")));
+        EXPECT_EQ(bytes, readBytes(memory.file("second name")));
     }
 }
 
