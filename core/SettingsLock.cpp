@@ -55,11 +55,11 @@ bool SettingsLock::lockFile()
             fd = open(name, O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return false;
-        struct stat held, named;
         if (!lockExclusively(fd)) {
             close(fd);
             return false;
         }
+        struct stat held, named;
         if (fstat(fd, &held) == 0 && stat(name, &named) == 0 && held.st_dev == named.st_dev
             && held.st_ino == named.st_ino) {
             fd_ = fd;

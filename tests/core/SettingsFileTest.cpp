@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -332,14 +333,22 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFailureTest, ::testing::ValuesIn(writeFail
 
 // ---- Two instances at once -------------------------------------------------------
 
+// Where two instances write the same settings file.
+enum class Sharing {
+    Replaced,
+    HardLinked,          // a second name keeps the file from being replaced
+    FolderNotWritable,   // no lock file can be made: the file itself is locked
+};
+
 struct TwoInstancesCase {
     const char* name;
-    bool inPlace; // a second hard link keeps the file from being replaced
+    Sharing sharing;
 };
 
 const TwoInstancesCase twoInstancesCases[] = {
-    {"Replaced", false},
-    {"WrittenInPlace", true},
+    {"Replaced", Sharing::Replaced},
+    {"HardLinkedWrittenInPlace", Sharing::HardLinked},
+    {"FolderNotWritableWrittenInPlace", Sharing::FolderNotWritable},
 };
 
 class TwoInstancesTest : public SettingsFileTest, public ::testing::WithParamInterface<TwoInstancesCase> {};
@@ -350,21 +359,32 @@ class TwoInstancesTest : public SettingsFileTest, public ::testing::WithParamInt
 TEST_P(TwoInstancesTest, KeepEachOthersLines)
 {
     constexpr int additions = 1000;
+    const Sharing sharing = GetParam().sharing;
     const TempWorkDir memory(false, true);
-    const wxString path = memory.file("settings_regex");
+    const wxString folder = memory.file("data");
+    const wxString path = folder + "/settings_regex";
     ASSERT_TRUE(writeBytes(path, "first" + eol));
     std::vector<wxString> names{"settings_regex"};
-    if (GetParam().inPlace) {
-        ASSERT_EQ(0, link(path.fn_str(), memory.file("second name").fn_str()));
+    if (sharing == Sharing::HardLinked) {
+        ASSERT_EQ(0, link(path.fn_str(), (folder + "/second name").fn_str()));
         names.insert(names.begin(), "second name");
     }
     const ino_t inode = statOf(path).st_ino;
+    const bool unprivileged = sharing == Sharing::FolderNotWritable;
+    std::unique_ptr<UnwritableFolder> locked;
+    if (unprivileged) {
+        locked = std::make_unique<UnwritableFolder>(memory.path(), folder, std::vector<wxString>{path});
+        ASSERT_TRUE(locked->ok());
+    }
 
-    OtherInstance one = OtherInstance::adding(path, additions, "one");
-    OtherInstance two = OtherInstance::adding(path, additions, "two");
+    OtherInstance one = OtherInstance::adding(path, additions, "one", unprivileged);
+    OtherInstance two = OtherInstance::adding(path, additions, "two", unprivileged);
     ASSERT_TRUE(one.started() && two.started());
-    EXPECT_EQ(0, one.finish()) << "1: a change found the file cut or empty, 2: a write failed";
-    EXPECT_EQ(0, two.finish());
+    const int ends[] = {one.finish(), two.finish()};
+    if (ends[0] == 5 || ends[1] == 5)
+        GTEST_SKIP() << "cannot switch to an unprivileged user";
+    EXPECT_EQ(0, ends[0]) << "1: a change found the file cut or empty, 2: a write failed";
+    EXPECT_EQ(0, ends[1]);
 
     const std::string bytes = readBytes(path);
     EXPECT_EQ(std::string::npos, bytes.find('\0')) << "a write left zero bytes past its end";
@@ -378,10 +398,12 @@ TEST_P(TwoInstancesTest, KeepEachOthersLines)
                 ++next;
         EXPECT_EQ(additions, next) << prefix << "'s lines are not all there in order";
     }
-    EXPECT_EQ(names, namesIn(memory.path())) << "a lock or temporary file was left behind";
-    if (GetParam().inPlace) {
-        EXPECT_EQ(inode, statOf(path).st_ino);
-        EXPECT_EQ(bytes, readBytes(memory.file("second name")));
+    EXPECT_EQ(names, namesIn(folder)) << "a lock or temporary file was left behind";
+    if (sharing != Sharing::Replaced) {
+        EXPECT_EQ(inode, statOf(path).st_ino) << "the file was not written in place";
+    }
+    if (sharing == Sharing::HardLinked) {
+        EXPECT_EQ(bytes, readBytes(folder + "/second name"));
     }
 }
 

@@ -30,10 +30,13 @@ pid_t spawn(const std::vector<std::string>& arguments)
 
 } // namespace
 
-OtherInstance OtherInstance::adding(const wxString& path, int count, const wxString& prefix)
+OtherInstance OtherInstance::adding(const wxString& path, int count, const wxString& prefix, bool unprivileged)
 {
-    return OtherInstance(spawn({KESTROM_OTHER_INSTANCE, "add", path.utf8_string(), std::to_string(count),
-                                prefix.utf8_string()}));
+    std::vector<std::string> arguments{KESTROM_OTHER_INSTANCE, "add", path.utf8_string(), std::to_string(count),
+                                       prefix.utf8_string()};
+    if (unprivileged)
+        arguments.push_back("unprivileged");
+    return OtherInstance(spawn(arguments));
 }
 
 OtherInstance OtherInstance::holding(const wxString& path, const wxString& line)

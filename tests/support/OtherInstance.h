@@ -11,8 +11,9 @@
 class OtherInstance {
 public:
     // Starts adding count lines "<prefix> <i>" to path, one change at a
-    // time, and returns at once.
-    static OtherInstance adding(const wxString& path, int count, const wxString& prefix);
+    // time, and returns at once; unprivileged, as the user nobody when the
+    // tests run as root (see FileFaults.h).
+    static OtherInstance adding(const wxString& path, int count, const wxString& prefix, bool unprivileged = false);
     // Starts one change of path that adds line, and returns once the other
     // instance holds the file's lock; it keeps it for holdMilliseconds.
     static OtherInstance holding(const wxString& path, const wxString& line);
@@ -25,8 +26,9 @@ public:
 
     // Whether it was started (and, for holding, took the lock in time).
     bool started() const { return pid_ > 0 && started_; }
-    // Waits for it to end: its exit code, 0 when every change was written;
-    // -1 when it could not be started or did not end normally.
+    // Waits for it to end: its exit code, 0 when every change was written
+    // and 5 when it could not become nobody; -1 when it could not be
+    // started or did not end normally.
     int finish();
 
 private:
