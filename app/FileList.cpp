@@ -9,6 +9,8 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
+#include <vector>
+
 using FileListPaths::isOldSearch;
 using FileListPaths::listFile;
 using FileListPaths::oldSearchFile;
@@ -20,6 +22,28 @@ wxString openPathFile()
     return Platform::dataFile("settings_openpath");
 }
 
+// What the reload does to the list file's lines: the old search goes first
+// when it is not there. True when it was put in.
+bool putOldSearchFirst(SettingsLines& lines)
+{
+    if (!lines.empty() && isOldSearch(lines[0]))
+        return false;
+    lines.insert(oldSearchFile(), 0);
+    return true;
+}
+
+// Entry k of the list stands for line k, unticked; a label that names the
+// old search shows oldSearchLabel. True when line 0 is the old search.
+bool showLines(wxCheckListBox& list, const SettingsLines& lines, const wxString& oldSearchLabel)
+{
+    list.Clear();
+    for (size_t k = 0; k < lines.count(); ++k) {
+        const wxString label = Platform::afterLastSeparator(lines[k]);
+        list.Insert(isOldSearch(label) ? oldSearchLabel : label, static_cast<unsigned int>(k));
+    }
+    return !lines.empty() && isOldSearch(lines[0]);
+}
+
 } // namespace
 
 // Entry k of the list always stands for line k of the list file, and line 0
@@ -27,71 +51,85 @@ wxString openPathFile()
 void PelvarFrm::getFileArray()
 {
     SettingsFile::createIfMissing(oldSearchFile());
-    if (!wxFileExists(listFile()) && SettingsFile::createIfMissing(listFile()))
-        setFileArray(oldSearchFile(), oldSearchFile(), 0);
-
+    SettingsLines shown;
+    const SettingsFile::Outcome outcome =
+        SettingsFile::update(listFile(), SettingsFile::Missing::Create, [&shown](SettingsLines& lines) {
+            const bool inserted = putOldSearchFirst(lines);
+            shown = lines;
+            return inserted;
+        });
     // A list file that cannot be made or read leaves the list as it was.
-    SettingsLines list;
-    if (!wxFileExists(listFile()) || !SettingsFile::open(list, listFile()))
+    if (outcome == SettingsFile::Outcome::NotRead)
         return;
-    MainList->Clear();
     // The old-search line is shown only once the file holds it, so that
     // entry k still stands for line k when the file cannot be written.
-    if (list.empty() || !isOldSearch(list[0])) {
-        list.insert(oldSearchFile(), 0);
-        if (!SettingsFile::write(list, listFile()))
-            list.remove(0);
-    }
-    listStartsWithOldSearch = !list.empty() && isOldSearch(list[0]);
-    for (size_t k = 0; k < list.count(); ++k) {
-        const wxString label = Platform::afterLastSeparator(list[k]);
-        MainList->Insert(isOldSearch(label) ? getUIItem(77) : label, static_cast<unsigned int>(k));
-    }
+    if (outcome == SettingsFile::Outcome::NotWritten)
+        shown.remove(0);
+    listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(77));
 }
 
 // A path of two or more characters is added; otherwise the ticked entries
-// (Remove) or all entries (Remove All) go, with their lines.
+// (Remove) or all entries (Remove All) go, with their lines. Each change
+// leaves the list as a reload from the file would (the old-search file made
+// when missing, its line put first), in one locked step with the change.
 void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
 {
-    // A list file that cannot be read is left alone rather than written
-    // over with what little could be had.
-    SettingsLines list;
-    if (!SettingsFile::openOrCreate(list, listFile()))
-        return;
-
+    SettingsFile::createIfMissing(oldSearchFile());
     if (path.length() >= 2) {
-        // The copy opened above is the one written at the end: a line that
-        // the reload inserts into the file is written over. On a first start
-        // that leaves the single old-search line.
-        getFileArray();
-        list.add(path);
-        MainList->Check(MainList->Append(Platform::afterLastSeparator(name)));
+        // The list shows the old search first as the reload puts it there,
+        // but the file gets the lines as read and the new one: the reload's
+        // insertion is written over (on a first start that leaves the single
+        // old-search line).
+        SettingsLines shown;
+        const SettingsFile::Outcome outcome =
+            SettingsFile::update(listFile(), SettingsFile::Missing::Create, [&](SettingsLines& lines) {
+                shown = lines;
+                putOldSearchFirst(shown);
+                lines.add(path);
+                return true;
+            });
+        // A list file that cannot be read is left alone rather than written
+        // over with what little could be had.
+        if (outcome == SettingsFile::Outcome::NotRead)
+            return;
         // An entry whose line could not be written would stand for another
         // file's line: the list shows the file as it is.
-        if (!SettingsFile::write(list, listFile()))
+        if (outcome == SettingsFile::Outcome::NotWritten) {
             getFileArray();
+            return;
+        }
+        listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(77));
+        MainList->Check(MainList->Append(Platform::afterLastSeparator(name)));
         return;
     }
 
-    if (eventId == ID_BUTTON_REMOVE) {
-        bool removed = false;
-        for (unsigned int k = MainList->GetCount(); k-- > 0;) {
-            if (!MainList->IsChecked(k))
-                continue;
-            MainList->Delete(k);
-            if (k < list.count())
-                list.remove(k);
-            removed = true;
-        }
-        if (!removed)
-            wxMessageBox(getUIItem(58), "Message", wxOK | wxCENTRE);
-    } else if (eventId == ID_BUTTON_REMOVE_ALL) {
-        MainList->Clear();
-        list.clear();
-    }
-    // The reload puts the old-search line back first when it went.
-    SettingsFile::write(list, listFile());
-    getFileArray();
+    std::vector<unsigned int> ticked;
+    for (unsigned int k = MainList->GetCount(); k-- > 0;)
+        if (MainList->IsChecked(k))
+            ticked.push_back(k);
+    SettingsLines shown;
+    const SettingsFile::Outcome outcome =
+        SettingsFile::update(listFile(), SettingsFile::Missing::Create, [&](SettingsLines& lines) {
+            if (eventId == ID_BUTTON_REMOVE) {
+                for (const unsigned int k : ticked)
+                    if (k < lines.count())
+                        lines.remove(k);
+            } else if (eventId == ID_BUTTON_REMOVE_ALL) {
+                lines.clear();
+            }
+            // The old-search line comes back first when it went.
+            putOldSearchFirst(lines);
+            shown = lines;
+            return true;
+        });
+    if (outcome == SettingsFile::Outcome::NotRead)
+        return;
+    if (eventId == ID_BUTTON_REMOVE && ticked.empty())
+        wxMessageBox(getUIItem(58), "Message", wxOK | wxCENTRE);
+    if (outcome == SettingsFile::Outcome::Written)
+        listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(77));
+    else
+        getFileArray();
 }
 
 // Several files can be chosen at once; each is added in the dialog's order,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,8 +17,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-// Owners, groups, link counts and truncation have no toolkit interface, so
-// this file asks the system directly.
+// Owners, groups, link counts, locks, room on the disk and truncation have
+// no toolkit interface, so this file asks the system directly.
 
 namespace {
 
@@ -84,6 +85,53 @@ bool readWhole(int fd, std::string& bytes)
         return false;
     }
     return pread(fd, &bytes[0], bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+}
+
+// Waits for any other writer of the file; released when fd is closed. A
+// file system without locks is written all the same, as before there were.
+void lockForWriting(int fd)
+{
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    while (fcntl(fd, F_SETLKW, &whole) != 0 && errno == EINTR) {
+    }
+}
+
+// roomFor's answer when the file may be written only if nothing fails.
+constexpr int cannotUndo = -1;
+const char* const cannotUndoReason =
+    "the file can only be written over in place, and as it can neither be read back nor have room set aside "
+    "first, a failed write could not be undone";
+
+// Whether size bytes can be written to the file from its start: 0, or the
+// system error that refuses them, or cannotUndo. The room is set aside
+// without changing the file's size (posix_fallocate would extend it where
+// the file system has no such call, as glibc emulates it by writing).
+int roomFor(int fd, off_t size, bool canRestore)
+{
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && static_cast<rlim_t>(size) > limit.rlim_cur)
+        return EFBIG;
+    if (size == 0)
+        return 0;
+    int result;
+    do
+        result = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return 0;
+    const int code = errno;
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) {
+        // Some file systems keep what part of the room they found; cutting
+        // the file at its own end gives it back.
+        struct stat st;
+        if (fstat(fd, &st) == 0 && size > st.st_size)
+            ftruncate(fd, st.st_size);
+        return code;
+    }
+    return canRestore ? 0 : cannotUndo;
 }
 
 } // namespace
@@ -309,13 +357,24 @@ bool FileReplacer::commitReplacement()
     return true;
 }
 
+// Under a lock that every writer of this program takes on the file, so
+// that two writing it in place at once never mix their bytes or leave the
+// other's past their own end. The new size is made sure of first: what
+// cannot be written whole is refused before the file is touched.
 bool FileReplacer::commitInPlace()
 {
     const int fd = file_.fd();
+    lockForWriting(fd);
     std::string old;
     const bool canRestore = readWhole(fd, old);
 
     const off_t size = static_cast<off_t>(stream_->held());
+    const int refusal = roomFor(fd, size, canRestore);
+    if (refusal != 0) {
+        file_.Close();
+        return refusal == cannotUndo ? fail(cannotUndoReason) : failWithSystemError(refusal);
+    }
+
     int code = 0;
     if (lseek(fd, 0, SEEK_SET) != 0)
         code = errno;

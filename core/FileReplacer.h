@@ -7,7 +7,10 @@
 // once complete, whenever the new file can keep the old one's owner, group
 // and permissions. Otherwise (a folder the user may not write, a file of
 // someone else's, a file with several hard links) it is written in place,
-// all at once at commit().
+// all at once at commit(), by one writer at a time: what the file system or
+// the process's file-size limit would not take whole is refused first, with
+// the file untouched, and so is every write that could not be undone (a
+// file that cannot be read back, where no room can be set aside).
 #pragma once
 
 #include <memory>

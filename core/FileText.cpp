@@ -1,5 +1,6 @@
 #include "FileText.h"
 
+#include "FileKind.h"
 #include "ParallelSlices.h"
 #include "Platform.h"
 
@@ -38,17 +39,12 @@ private:
     int fd_;
 };
 
-const char* kindOf(mode_t mode)
+// The reason in the message itself: wxLogSysError would keep the error
+// code beside it, and a log that holds messages back and passes them on
+// (the search's) would have the toolkit append the reason a second time.
+void logCannotRead(const wxString& path, int code)
 {
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a named pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
+    wxLogError("Cannot read '%s': %s.", path, wxSysErrorMsgStr(static_cast<unsigned long>(code)));
 }
 
 // Reads to the end of the file into bytes, which holds the bytes filled so
@@ -93,16 +89,16 @@ bool readRegularFile(const wxString& path, Bytes& bytes)
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     const Descriptor fd(open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        wxLogSysError("can't open file '%s'", path);
+        logCannotRead(path, errno);
         return false;
     }
     struct stat info {};
     if (fstat(fd.get(), &info) != 0) {
-        wxLogSysError("can't read from file '%s'", path);
+        logCannotRead(path, errno);
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        wxLogError("Cannot read '%s': it is %s, not a regular file.", path, kindOf(info.st_mode));
+        wxLogError("Cannot read '%s': it is %s, not a regular file.", path, fileKind(info.st_mode));
         return false;
     }
     try {
@@ -111,7 +107,7 @@ bool readRegularFile(const wxString& path, Bytes& bytes)
         if (!readToEnd(fd.get(), bytes)) {
             const int error = errno;
             bytes.clear();
-            wxLogSysError(error, "can't read from file '%s'", path);
+            logCannotRead(path, error);
             return false;
         }
     } catch (const std::bad_alloc&) {

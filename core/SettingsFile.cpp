@@ -1,12 +1,18 @@
 #include "SettingsFile.h"
 
+#include "FileKind.h"
 #include "FileReplacer.h"
 #include "FileText.h"
 #include "SettingsEncoding.h"
+#include "SettingsLock.h"
 
+#include <cerrno>
 #include <string>
 
-#include <wx/file.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <wx/filefn.h>
 #include <wx/log.h>
 
@@ -24,52 +30,35 @@ bool readFile(const wxString& path, std::string& bytes)
     return true;
 }
 
-} // namespace
-
-bool open(SettingsLines& lines, const wxString& path)
+// With the file's lock held, so that no other instance makes or writes it
+// meanwhile. The open has no O_EXCL: a file that appeared all the same (the
+// old search is written without this lock) is opened, never emptied, and a
+// link that leads nowhere is followed to where the file is to be.
+bool createLocked(const wxString& path)
 {
-    std::string bytes;
-    if (!readFile(path, bytes))
-        return false;
-    wxString text;
-    if (!SettingsEncoding::decode(bytes, text)) {
-        wxLogError("Cannot read \"%s\": it is not UTF-8 text.", path);
+    const wxCharBuffer name = path.fn_str();
+    struct stat st;
+    if (stat(name, &st) == 0) {
+        if (S_ISREG(st.st_mode))
+            return true;
+        wxLogError("Could not create \"%s\": it is %s.", path, fileKind(st.st_mode));
         return false;
     }
-    lines = SettingsLines(text);
+    // O_NONBLOCK: a named pipe put there meanwhile must not block the open.
+    const int fd = open(name, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == EISDIR)
+            wxLogError("Could not create \"%s\": it is a folder.", path);
+        else
+            wxLogError("Could not create \"%s\": %s.", path, wxSysErrorMsgStr(static_cast<unsigned long>(code)));
+        return false;
+    }
+    close(fd);
     return true;
 }
 
-bool openOrCreate(SettingsLines& lines, const wxString& path)
-{
-    if (!wxFileExists(path)) {
-        lines.clear();
-        return createIfMissing(path);
-    }
-    return open(lines, path);
-}
-
-// Made only when no file of that name exists at that moment, so that a
-// file another instance has just written is never emptied.
-bool createIfMissing(const wxString& path)
-{
-    if (wxFileExists(path))
-        return true;
-    wxFile file;
-    int code = 0;
-    {
-        wxLogNull quiet;
-        if (file.Create(path, false, wxS_DEFAULT))
-            return true;
-        code = file.GetLastError();
-    }
-    if (wxFileExists(path))
-        return true;
-    wxLogError("Could not create \"%s\": %s.", path, wxSysErrorMsgStr(static_cast<unsigned long>(code)));
-    return false;
-}
-
-bool write(const SettingsLines& lines, const wxString& path)
+bool writeLocked(const SettingsLines& lines, const wxString& path)
 {
     std::string bytes;
     if (!SettingsEncoding::encode(lines.text(), bytes)) {
@@ -93,6 +82,41 @@ bool write(const SettingsLines& lines, const wxString& path)
     return false;
 }
 
+} // namespace
+
+bool open(SettingsLines& lines, const wxString& path)
+{
+    std::string bytes;
+    if (!readFile(path, bytes))
+        return false;
+    wxString text;
+    if (!SettingsEncoding::decode(bytes, text)) {
+        wxLogError("Cannot read \"%s\": it is not UTF-8 text.", path);
+        return false;
+    }
+    lines = SettingsLines(text);
+    return true;
+}
+
+bool openOrCreate(SettingsLines& lines, const wxString& path)
+{
+    return createIfMissing(path) && open(lines, path);
+}
+
+bool createIfMissing(const wxString& path)
+{
+    if (wxFileExists(path))
+        return true;
+    const SettingsLock lock(path);
+    return createLocked(path);
+}
+
+bool write(const SettingsLines& lines, const wxString& path)
+{
+    const SettingsLock lock(path);
+    return writeLocked(lines, path);
+}
+
 wxArrayString readLines(const wxString& path)
 {
     SettingsLines lines;
@@ -109,6 +133,21 @@ bool replaceLines(const wxString& path, const wxArrayString& lines)
     for (const wxString& line : lines)
         file.add(line);
     return write(file, path);
+}
+
+// The file is read again under the lock, whatever the caller read before:
+// what another instance wrote meanwhile is kept.
+Outcome update(const wxString& path, Missing missing, const std::function<bool(SettingsLines&)>& change)
+{
+    const SettingsLock lock(path);
+    if (missing == Missing::Create && !createLocked(path))
+        return Outcome::NotRead;
+    SettingsLines lines;
+    if (!open(lines, path) && wxFileExists(path))
+        return Outcome::NotRead;
+    if (!change(lines))
+        return Outcome::Unchanged;
+    return writeLocked(lines, path) ? Outcome::Written : Outcome::NotWritten;
 }
 
 } // namespace SettingsFile

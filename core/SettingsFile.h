@@ -2,9 +2,16 @@
 // settings_openfiles, ...): text, one value a line, read whole and
 // rewritten whole. Every reader and writer of these files goes through here
 // so that they agree on decoding, line ends and failures.
+//
+// Every change of a file (writing it, creating it, reading, changing and
+// writing it) runs under the file's lock (see SettingsLock), so that two
+// instances of the program on one data folder keep each other's lines.
+// Reading alone takes no lock.
 #pragma once
 
 #include "SettingsLines.h"
+
+#include <functional>
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -18,7 +25,10 @@ bool open(SettingsLines& lines, const wxString& path);
 // Opens the file, creating it empty first when it is missing.
 bool openOrCreate(SettingsLines& lines, const wxString& path);
 
-// Creates the file empty when it is missing; false when it cannot be made.
+// Creates the file empty when it is missing; false, with one error saying
+// what stands in its place or why it cannot be made, when it cannot be. A
+// symbolic link that leads nowhere is followed: the file is made where it
+// leads.
 bool createIfMissing(const wxString& path);
 
 // Writes the lines as UTF-8 without a byte-order mark, each with its own
@@ -35,5 +45,24 @@ wxArrayString readLines(const wxString& path);
 // ended with the platform's line end, whatever the file held. False, as
 // write() reports it, when it could not be written.
 bool replaceLines(const wxString& path, const wxArrayString& lines);
+
+// What update() does with a file that is missing.
+enum class Missing {
+    Create,     // create it empty first, as its readers do
+    ReadAsNone, // log the failed open and hand over no lines; a write makes it
+};
+
+// How an update ended.
+enum class Outcome {
+    NotRead,    // the file could not be read or made: change was not called
+    Unchanged,  // change asked for no write
+    Written,
+    NotWritten, // the write failed and was reported; the file is as it was
+};
+
+// Under the file's lock: reads it, hands its lines to change, and writes
+// them when change returns true. change runs while the lock is held, so it
+// must not touch the same file itself nor wait for the user.
+Outcome update(const wxString& path, Missing missing, const std::function<bool(SettingsLines&)>& change);
 
 } // namespace SettingsFile

@@ -42,15 +42,6 @@ void showMessage(int item)
     wxMessageBox(uiItem(item), "Message", wxOK | wxCENTRE);
 }
 
-// Opens the expressions file for Add or Remove. A missing file (deleted
-// while the dialog exists) is logged and handled as one without lines; a
-// file that exists but cannot be read is left alone, since writing it would
-// drop every expression it holds.
-bool openRegexFile(SettingsLines& file)
-{
-    return SettingsFile::open(file, regexFile()) || !wxFileExists(regexFile());
-}
-
 } // namespace
 
 // ---- data/settings_pref -----------------------------------------------------
@@ -186,16 +177,18 @@ void PelvarPref::OnCheckboxCollation_Clicked(wxCommandEvent&)
 // so it is not written: one the user made read-only stays quiet.
 void PelvarPref::initRegexBox()
 {
-    SettingsLines file;
-    if (!SettingsFile::openOrCreate(file, regexFile()))
-        return;
-    const size_t before = file.count();
-    for (size_t i = file.count(); i-- > 0;)
-        if (file[i].empty())
-            file.remove(i);
-    if (file.count() != before)
-        SettingsFile::write(file, regexFile());
-    fillRegexBox(file.texts());
+    SettingsLines cleaned;
+    const SettingsFile::Outcome outcome =
+        SettingsFile::update(regexFile(), SettingsFile::Missing::Create, [&cleaned](SettingsLines& lines) {
+            const size_t before = lines.count();
+            for (size_t i = lines.count(); i-- > 0;)
+                if (lines[i].empty())
+                    lines.remove(i);
+            cleaned = lines;
+            return lines.count() != before;
+        });
+    if (outcome != SettingsFile::Outcome::NotRead)
+        fillRegexBox(cleaned.texts());
 }
 
 void PelvarPref::fillRegexBox(const wxArrayString& lines)
@@ -207,53 +200,60 @@ void PelvarPref::fillRegexBox(const wxArrayString& lines)
 }
 
 // The text is stored as typed, spaces included, also when it is stored
-// already. The main window's list follows at the next OK.
+// already. The main window's list follows at the next OK. A missing file
+// (deleted while the dialog exists) is logged and taken as one without
+// lines; one that exists but cannot be read is left alone, since writing it
+// would drop every expression it holds.
 void PelvarPref::OnButtonAddRegEx_Pushed(wxCommandEvent&)
 {
-    SettingsLines file;
-    const bool usable = openRegexFile(file);
     const wxString expression = insertRexEx->GetLineText(0);
     if (expression.empty()) {
         showMessage(59);
         return;
     }
-    if (!usable)
-        return;
-    file.add(expression);
+    SettingsLines stored;
+    const SettingsFile::Outcome outcome = SettingsFile::update(
+        regexFile(), SettingsFile::Missing::ReadAsNone, [&](SettingsLines& lines) {
+            lines.add(expression);
+            stored = lines;
+            return true;
+        });
     // A failed write is logged; the list still shows the lines in memory.
-    SettingsFile::write(file, regexFile());
-    fillRegexBox(file.texts());
+    if (outcome != SettingsFile::Outcome::NotRead)
+        fillRegexBox(stored.texts());
 }
 
-// Each checked entry removes its own line of the file as it stood; going
-// from the last entry to the first keeps the earlier numbers valid.
+// Each checked entry removes its own line of the file as it stands, read
+// again under the lock; going from the last entry to the first keeps the
+// earlier numbers valid. The file is written whether or not anything went.
 void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
 {
-    SettingsLines file;
-    if (!openRegexFile(file))
-        return;
     bool removed = false;
-    for (unsigned int i = regExBox->GetCount(); i-- > 0;) {
-        if (regExBox->IsChecked(i) && i < file.count()) {
-            file.remove(i);
-            removed = true;
-        }
-    }
-    SettingsFile::write(file, regexFile());
+    SettingsLines kept;
+    const SettingsFile::Outcome outcome = SettingsFile::update(
+        regexFile(), SettingsFile::Missing::ReadAsNone, [&](SettingsLines& lines) {
+            for (unsigned int i = regExBox->GetCount(); i-- > 0;) {
+                if (regExBox->IsChecked(i) && i < lines.count()) {
+                    lines.remove(i);
+                    removed = true;
+                }
+            }
+            kept = lines;
+            return true;
+        });
+    if (outcome == SettingsFile::Outcome::NotRead)
+        return;
     if (removed)
-        fillRegexBox(file.texts());
+        fillRegexBox(kept.texts());
     else
         showMessage(60);
 }
 
-// No confirmation: the file is left empty, zero bytes.
+// No confirmation: the file is left empty, zero bytes, one that could not
+// be read too, so that the file and the list agree again.
 void PelvarPref::OnButtonRemAllRegEx_Pushed(wxCommandEvent&)
 {
-    SettingsLines file;
-    if (SettingsFile::openOrCreate(file, regexFile())) {
-        file.clear();
-        SettingsFile::write(file, regexFile());
-    }
+    SettingsFile::replaceLines(regexFile(), wxArrayString());
     regExBox->Clear();
 }
 

@@ -3,6 +3,7 @@
 // failure names the file, and entry k still stands for line k.
 #include "FileFaults.h"
 #include "LogCapture.h"
+#include "OtherInstance.h"
 #include "PlatformColumns.h"
 #include "SearchRoadFixture.h"
 
@@ -131,6 +132,51 @@ INSTANTIATE_TEST_SUITE_P(Faults, ListFaultTest, ::testing::ValuesIn(listFaultCas
                              return std::string(info.param.name);
                          });
 
+struct OtherInstanceCase {
+    const char* name;
+    int button;        // Add (the Open dialog), Remove with entry 1 ticked, Remove all
+    const char* after; // the list file, as listBytes() takes it
+    std::vector<std::string> labels;
+};
+
+// The other instance adds the line other.txt, which every platform labels
+// so.
+const OtherInstanceCase otherInstanceCases[] = {
+    {"Open", ID_BUTTON_ADD, "%$a.txt$other.txt$@/x.txt$", {"", "a.txt", "other.txt", "x.txt"}},
+    {"Remove", ID_BUTTON_REMOVE, "%$other.txt$", {"", "other.txt"}},
+    {"RemoveAll", ID_BUTTON_REMOVE_ALL, "%$", {""}},
+};
+
+class OtherInstanceTest : public FileListFaultsTest, public ::testing::WithParamInterface<OtherInstanceCase> {};
+
+// Another instance on the same data folder adds a line while the user acts
+// here: the change waits for the other's and keeps its line, and the list
+// shows the file as it then is.
+TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
+{
+    const OtherInstanceCase& c = GetParam();
+    seed("settings_openfiles", listBytes("%$a.txt$"));
+    wordList("x.txt", "x\n");
+    start();
+    tick({1});
+
+    OtherInstance other = OtherInstance::holding(dataPath("settings_openfiles"), "other.txt");
+    ASSERT_TRUE(other.started());
+    if (c.button == ID_BUTTON_ADD)
+        open();
+    else
+        press(c.button);
+
+    EXPECT_EQ(0, other.finish());
+    EXPECT_EQ(listBytes(c.after), dataBytes("settings_openfiles"));
+    EXPECT_EQ(c.labels, labels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
+                         [](const ::testing::TestParamInfo<OtherInstanceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Entry 0 of such a list is a word list: searching it, with a page open,
 // leaves the previous search's file alone.
 TEST_F(FileListFaultsTest, FirstEntryWithoutTheOldSearchIsSearchedAsAWordList)
@@ -149,6 +195,47 @@ TEST_F(FileListFaultsTest, FirstEntryWithoutTheOldSearchIsSearchedAsAWordList)
     EXPECT_EQ((Rows{{"ka"}, {"ko"}}), pageCells(1));
     EXPECT_EQ(oldSearchBefore, dataBytes("settings_oldsearch"));
 }
+
+struct VanishedCase {
+    const char* name;
+    // Puts what stands at the listed path once it was added; "" for nothing.
+    const char* linkTo;
+    const char* reason;
+};
+
+const VanishedCase vanishedCases[] = {
+    {"Removed", "", "No such file or directory"},
+    {"LinkLoop", "gone.txt", "Too many levels of symbolic links"},
+};
+
+class VanishedFileTest : public FileListFaultsTest, public ::testing::WithParamInterface<VanishedCase> {};
+
+// A listed file that is gone, or a link that leads to itself, is searched
+// as an empty list and named once, with its reason once.
+TEST_P(VanishedFileTest, IsNamedOnceWithItsReasonOnce)
+{
+    const VanishedCase& c = GetParam();
+    const wxString gone = dir.file("gone.txt");
+    if (*c.linkTo) {
+        ASSERT_EQ(0, symlink(c.linkTo, gone.fn_str()));
+    }
+    listFiles({gone, wordList("good.txt", "ab\n")});
+    start();
+    tick({1, 2});
+    form("a", true, false, false);
+    LogCapture::instance().clear();
+    press(ID_BUTTON_SEARCH);
+
+    EXPECT_EQ((Rows{{"ab"}}), pageCells(0));
+    ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+    EXPECT_EQ(("Cannot read '" + gone + "': " + c.reason + ".").utf8_string(),
+              LogCapture::instance().entries()[0].text.utf8_string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VanishedFileTest, ::testing::ValuesIn(vanishedCases),
+                         [](const ::testing::TestParamInfo<VanishedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct UnreadableCase {
     const char* name;

@@ -219,6 +219,59 @@ TEST_F(FileReplacerTest, InPlaceFailureLeavesTheOldContents)
     EXPECT_EQ("old content", readBytes(dir.file("other.txt")));
 }
 
+// The file as a reader that waits for the writers' lock sees it.
+std::string readUnderLock(const wxString& path)
+{
+    const int fd = open(path.fn_str(), O_RDONLY);
+    struct flock whole = {};
+    whole.l_type = F_RDLCK;
+    whole.l_whence = SEEK_SET;
+    std::string bytes;
+    if (fd >= 0 && fcntl(fd, F_SETLKW, &whole) == 0) {
+        char buffer[4096];
+        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, static_cast<size_t>(n));
+    }
+    if (fd >= 0)
+        close(fd);
+    return bytes;
+}
+
+// Two processes writing one file in place by turns, a long text and a short
+// one: after every write the file holds one of them whole, never the short
+// one with the rest of the long one or zero bytes after it.
+TEST_F(FileReplacerTest, TwoWritersInPlaceNeverMixTheirBytes)
+{
+    const wxString path = dir.file("data.txt");
+    const std::string texts[] = {std::string(3000, 'a') + "\n", std::string(100, 'b') + "\n"};
+    ASSERT_TRUE(writeBytes(path, texts[0]));
+    ASSERT_EQ(0, link(path.fn_str(), dir.file("other.txt").fn_str()));
+
+    std::vector<pid_t> writers;
+    for (const std::string& text : texts) {
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0; i < 300; ++i) {
+                if (!replace(path, text))
+                    _exit(2);
+                const std::string seen = readUnderLock(path);
+                if (seen != texts[0] && seen != texts[1])
+                    _exit(1);
+            }
+            _exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(writer, waitpid(writer, &status, 0));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "1: a write left the file mixed, 2: a write failed (" << status << ")";
+    }
+}
+
 // ---- Refused before anything is written ------------------------------------------
 
 // A file without write permission is refused for root too, who could
@@ -242,67 +295,122 @@ TEST_F(FileReplacerTest, ReadOnlyFilesAndPipesAreRefused)
     EXPECT_EQ((std::vector<wxString>{"kept.txt", "pipe"}), namesIn(dir.path()));
 }
 
-// ---- A full disk -----------------------------------------------------------------
+// ---- Disks that cannot take the new contents ------------------------------------
+
+struct DiskCase {
+    const char* name;
+    const char* fileSystem; // tmpfs sets room aside before a write, ramfs cannot
+    bool full;
+    // Written in place (a second hard link) by the unprivileged user, who
+    // may write the file (mode 0200) but not read it back to undo a write.
+    bool inPlaceUnreadable;
+    const char* reason; // nullptr: written
+};
+
+const DiskCase diskCases[] = {
+    {"FullDisk", "tmpfs", true, false, "No space left on device"},
+    // The room is asked for before the first byte is written over.
+    {"FullDiskInPlaceUnreadable", "tmpfs", true, true, "No space left on device"},
+    {"NoRoomSetAsideInPlaceUnreadable", "ramfs", false, true, "could not be undone"},
+    // A file that can be read back is written, and put back if that fails.
+    {"NoRoomSetAsideInPlace", "ramfs", false, false, nullptr},
+};
 
 // The child's answers.
-enum DiskResult { diskOk, diskWritten, diskWrongReason, diskOldLost, diskTempLeft, diskNoMount = 77 };
+enum DiskResult { diskOk, diskWritten, diskNotWritten, diskWrongReason, diskOldLost, diskLeftOver, diskNoMount = 77 };
+
+// The old file: longer than the page the disk gives it, so that a write
+// over it changes bytes before the disk is found full.
+const std::string oldContents = std::string(1892, 'o');
 
 // A small disk of its own, in a mount namespace of its own so that nothing
-// outlives the child; filled up, then a file on it is replaced.
-int replaceOnAFullDisk(const wxString& folder)
+// outlives the child; filled up when the case says so, then a file on it
+// is replaced.
+int replaceOnADisk(const wxString& folder, const DiskCase& c)
 {
     if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || mount("tmpfs", folder.fn_str(), "tmpfs", 0, "size=64k") != 0)
+        || mount(c.fileSystem, folder.fn_str(), c.fileSystem, 0, "size=64k") != 0)
         return diskNoMount;
     const wxString target = folder + "/settings";
-    if (!writeBytes(target, "old"))
+    if (!writeBytes(target, oldContents))
         return diskNoMount;
-    const int filler = open((folder + "/filler").fn_str(), O_WRONLY | O_CREAT, 0644);
-    const std::string block(4096, 'f');
-    while (write(filler, block.data(), block.size()) > 0) {
+    std::vector<wxString> names{"settings"};
+    if (c.inPlaceUnreadable) {
+        if (link(target.fn_str(), (folder + "/other").fn_str()) != 0 || chmod(target.fn_str(), 0200) != 0
+            || !giveToUnprivilegedUser(target))
+            return diskNoMount;
+        names.insert(names.begin(), "other");
     }
-    close(filler);
+    if (c.full) {
+        const int filler = open((folder + "/filler").fn_str(), O_WRONLY | O_CREAT, 0644);
+        const std::string block(4096, 'f');
+        while (write(filler, block.data(), block.size()) > 0) {
+        }
+        close(filler);
+        names.insert(names.begin(), "filler");
+    }
 
     wxString reason;
-    if (replace(target, std::string(16384, 'n'), &reason))
+    bool written = false;
+    if (c.inPlaceUnreadable) {
+        const UnprivilegedScope user;
+        if (user.failed())
+            return diskNoMount;
+        written = replace(target, std::string(16384, 'n'), &reason);
+    } else {
+        written = replace(target, std::string(16384, 'n'), &reason);
+    }
+    if (!c.reason)
+        return !written ? diskNotWritten : readBytes(target) != std::string(16384, 'n') ? diskOldLost : diskOk;
+    if (written)
         return diskWritten;
-    if (!reason.Contains("No space left on device"))
+    if (!reason.Contains(c.reason))
         return diskWrongReason;
-    if (readBytes(target) != "old")
+    if (readBytes(target) != oldContents)
         return diskOldLost;
-    if (namesIn(folder) != std::vector<wxString>{"filler", "settings"})
-        return diskTempLeft;
+    if (namesIn(folder) != names)
+        return diskLeftOver;
     return diskOk;
 }
 
-TEST_F(FileReplacerTest, FullDiskLeavesTheOldFileAndNoTemporaryFile)
+class DiskTest : public FileReplacerTest, public ::testing::WithParamInterface<DiskCase> {};
+
+// What cannot be written whole is refused with the old file as it was, and
+// no temporary file is left behind.
+TEST_P(DiskTest, LeavesTheOldFileWholeOrWritesTheNewOne)
 {
     const wxString folder = dir.file("disk");
     ASSERT_TRUE(wxFileName::Mkdir(folder));
+    ASSERT_EQ(0, chmod(dir.path().fn_str(), 0755));
     fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0)
-        _exit(replaceOnAFullDisk(folder));
+        _exit(replaceOnADisk(folder, GetParam()));
     int status = 0;
     ASSERT_EQ(child, waitpid(child, &status, 0));
     ASSERT_TRUE(WIFEXITED(status));
     switch (WEXITSTATUS(status)) {
     case diskNoMount:
-        GTEST_SKIP() << "this user may not mount a small disk of its own";
+        GTEST_SKIP() << "this user may not mount a small disk of its own, or become another user";
     case diskOk:
         break;
     case diskWritten:
-        FAIL() << "the write on a full disk reported success";
+        FAIL() << "the write reported success";
+    case diskNotWritten:
+        FAIL() << "the write was refused";
     case diskWrongReason:
-        FAIL() << "the failure does not say the disk is full";
+        FAIL() << "the failure does not give the reason";
     case diskOldLost:
         FAIL() << "the old file was changed";
-    case diskTempLeft:
+    case diskLeftOver:
         FAIL() << "a temporary file was left behind";
     default:
         FAIL() << "the child ended with " << WEXITSTATUS(status);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, DiskTest, ::testing::ValuesIn(diskCases),
+                         [](const ::testing::TestParamInfo<DiskCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The settings files: what their bytes read as on each platform, line ends
 // kept or added, and writes that fail or meet each other.
 #include "FileFaults.h"
+#include "OtherInstance.h"
 #include "PlatformColumns.h"
 #include "SettingsFile.h"
 #include "TempDir.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,69 @@ TEST_F(SettingsFileTest, CreatesMissingFilesEmptyAndLeavesOthersAlone)
         << LogCapture::instance().dump();
 }
 
+struct InTheWayCase {
+    const char* name;
+    // Puts something where the file path is to be made.
+    bool (*arrange)(const wxString& path);
+    const char* error; // the one error, "@" for the path; nullptr: the file is made
+};
+
+const InTheWayCase inTheWayCases[] = {
+    {"Folder", [](const wxString& path) { return wxMkdir(path); }, "Could not create \"@\": it is a folder."},
+    {"NamedPipe", [](const wxString& path) { return mkfifo(path.fn_str(), 0600) == 0; },
+     "Could not create \"@\": it is a named pipe."},
+    {"LinkToADevice", [](const wxString& path) { return symlink("/dev/null", path.fn_str()) == 0; },
+     "Could not create \"@\": it is a device."},
+    {"LinkLoop",
+     [](const wxString& path) {
+         return symlink("loop", path.fn_str()) == 0 && symlink(path.fn_str(), (path.BeforeLast('/') + "/loop").fn_str()) == 0;
+     },
+     "Could not create \"@\": Too many levels of symbolic links."},
+    // Written through as every write is, the file is made where it leads.
+    {"LinkLeadingNowhere", [](const wxString& path) { return symlink("made", path.fn_str()) == 0; }, nullptr},
+};
+
+class InTheWayTest : public SettingsFileTest, public ::testing::WithParamInterface<InTheWayCase> {};
+
+// Making a missing file, alone or to change it, says once what is wrong.
+TEST_P(InTheWayTest, SaysWhatStandsInTheFilesPlace)
+{
+    const InTheWayCase& c = GetParam();
+    const wxString path = dir.file("settings_regex");
+    ASSERT_TRUE(c.arrange(path));
+    const std::vector<wxString> before = namesIn(dir.path());
+    wxString error = c.error ? c.error : "";
+    error.Replace("@", path);
+
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "createIfMissing" : "update");
+        LogCapture::instance().clear();
+        bool changed = false;
+        const bool made = alone ? SettingsFile::createIfMissing(path)
+                                : SettingsFile::update(path, SettingsFile::Missing::Create, [&changed](SettingsLines&) {
+                                      changed = true;
+                                      return false;
+                                  }) != SettingsFile::Outcome::NotRead;
+        EXPECT_EQ(c.error == nullptr, made);
+        EXPECT_EQ(!alone && c.error == nullptr, changed);
+        if (c.error) {
+            ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+            EXPECT_EQ(error.utf8_string(), LogCapture::instance().entries()[0].text.utf8_string());
+        } else {
+            EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+            EXPECT_EQ("", readBytes(dir.file("made")));
+            EXPECT_TRUE(S_ISLNK(statOf(path).st_mode));
+        }
+        const std::vector<wxString> withTheFile{"made", "settings_regex"};
+        EXPECT_EQ(c.error ? before : withTheFile, namesIn(dir.path()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, InTheWayTest, ::testing::ValuesIn(inTheWayCases),
+                         [](const ::testing::TestParamInfo<InTheWayCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(SettingsFileTest, ReplacingLinesLeavesOnlyTheNewOnes)
 {
     const wxString path = dir.file("font");
@@ -266,46 +331,137 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFailureTest, ::testing::ValuesIn(writeFail
                              return std::string(info.param.name);
                          });
 
-// Two instances adding lines at the same time may lose each other's lines,
-// but every read sees a whole file and nothing is left behind.
-TEST_F(SettingsFileTest, TwoWritersAtOnceNeverEmptyTheFile)
+// ---- Two instances at once -------------------------------------------------------
+
+// Where two instances write the same settings file.
+enum class Sharing {
+    Replaced,
+    HardLinked,          // a second name keeps the file from being replaced
+    FolderNotWritable,   // no lock file can be made: the file itself is locked
+};
+
+struct TwoInstancesCase {
+    const char* name;
+    Sharing sharing;
+};
+
+const TwoInstancesCase twoInstancesCases[] = {
+    {"Replaced", Sharing::Replaced},
+    {"HardLinkedWrittenInPlace", Sharing::HardLinked},
+    {"FolderNotWritableWrittenInPlace", Sharing::FolderNotWritable},
+};
+
+class TwoInstancesTest : public SettingsFileTest, public ::testing::WithParamInterface<TwoInstancesCase> {};
+
+// Two instances each add 1,000 lines, one change at a time, as the file
+// list and the stored expressions do: every line of both is kept, each
+// instance's in its own order, with no byte past the end of a write.
+TEST_P(TwoInstancesTest, KeepEachOthersLines)
 {
-    const wxString path = dir.file("settings_openfiles");
+    constexpr int additions = 1000;
+    const Sharing sharing = GetParam().sharing;
+    const TempWorkDir memory(false, true);
+    const wxString folder = memory.file("data");
+    const wxString path = folder + "/settings_regex";
     ASSERT_TRUE(writeBytes(path, "first" + eol));
-    constexpr int additions = 300;
-
-    std::vector<pid_t> writers;
-    for (int w = 0; w < 2; ++w) {
-        fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0; i < additions; ++i) {
-                wxArrayString lines = SettingsFile::readLines(path);
-                if (lines.empty() || lines[0] != "first")
-                    _exit(1);
-                lines.Add(wxString::Format("writer %d line %d", w, i));
-                if (!SettingsFile::replaceLines(path, lines))
-                    _exit(2);
-            }
-            _exit(0);
-        }
-        writers.push_back(child);
+    std::vector<wxString> names{"settings_regex"};
+    if (sharing == Sharing::HardLinked) {
+        ASSERT_EQ(0, link(path.fn_str(), (folder + "/second name").fn_str()));
+        names.insert(names.begin(), "second name");
     }
-    for (const pid_t writer : writers) {
-        int status = 0;
-        ASSERT_EQ(writer, waitpid(writer, &status, 0));
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "a writer found the file cut or empty, or failed to write (" << status << ")";
+    const ino_t inode = statOf(path).st_ino;
+    const bool unprivileged = sharing == Sharing::FolderNotWritable;
+    std::unique_ptr<UnwritableFolder> locked;
+    if (unprivileged) {
+        locked = std::make_unique<UnwritableFolder>(memory.path(), folder, std::vector<wxString>{path});
+        ASSERT_TRUE(locked->ok());
     }
 
-    // Each writer's last write holds all the lines it ever added that the
-    // other did not write over, its last one included.
+    OtherInstance one = OtherInstance::adding(path, additions, "one", unprivileged);
+    OtherInstance two = OtherInstance::adding(path, additions, "two", unprivileged);
+    ASSERT_TRUE(one.started() && two.started());
+    const int ends[] = {one.finish(), two.finish()};
+    if (ends[0] == 5 || ends[1] == 5)
+        GTEST_SKIP() << "cannot switch to an unprivileged user";
+    EXPECT_EQ(0, ends[0]) << "1: a change found the file cut or empty, 2: a write failed";
+    EXPECT_EQ(0, ends[1]);
+
+    const std::string bytes = readBytes(path);
+    EXPECT_EQ(std::string::npos, bytes.find('\0')) << "a write left zero bytes past its end";
     const wxArrayString lines = SettingsFile::readLines(path);
-    ASSERT_GE(lines.size(), 2u);
+    ASSERT_EQ(1u + 2 * additions, lines.size());
     EXPECT_EQ("first", lines[0]);
-    EXPECT_TRUE(lines.Last().EndsWith(wxString::Format("line %d", additions - 1))) << lines.Last();
-    EXPECT_EQ(std::vector<wxString>{"settings_openfiles"}, namesIn(dir.path()));
+    for (const wxString prefix : {"one", "two"}) {
+        int next = 0;
+        for (const wxString& line : lines)
+            if (line.StartsWith(prefix + " ") && line == wxString::Format("%s %d", prefix, next))
+                ++next;
+        EXPECT_EQ(additions, next) << prefix << "'s lines are not all there in order";
+    }
+    EXPECT_EQ(names, namesIn(folder)) << "a lock or temporary file was left behind";
+    if (sharing != Sharing::Replaced) {
+        EXPECT_EQ(inode, statOf(path).st_ino) << "the file was not written in place";
+    }
+    if (sharing == Sharing::HardLinked) {
+        EXPECT_EQ(bytes, readBytes(folder + "/second name"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, TwoInstancesTest, ::testing::ValuesIn(twoInstancesCases),
+                         [](const ::testing::TestParamInfo<TwoInstancesCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct WaitingCase {
+    const char* name;
+    bool (*change)(const wxString& path);
+    std::vector<std::string> after; // the file's lines afterwards
+};
+
+const WaitingCase waitingCases[] = {
+    {"ReplacingLines", [](const wxString& path) { return SettingsFile::replaceLines(path, wxArrayString(1, "mine")); },
+     {"mine"}},
+    {"Writing",
+     [](const wxString& path) {
+         SettingsLines lines;
+         lines.add("mine");
+         return SettingsFile::write(lines, path);
+     },
+     {"mine"}},
+    {"Updating",
+     [](const wxString& path) {
+         return SettingsFile::update(path, SettingsFile::Missing::Create, [](SettingsLines& lines) {
+                    lines.add("mine");
+                    return true;
+                }) == SettingsFile::Outcome::Written;
+     },
+     {"old", "other", "mine"}},
+};
+
+class WaitingTest : public SettingsFileTest, public ::testing::WithParamInterface<WaitingCase> {};
+
+// A change made while another instance holds the file's lock comes after
+// the other's, and an update sees the other's line.
+TEST_P(WaitingTest, ComesAfterTheOtherInstancesChange)
+{
+    const wxString path = dir.file("settings_font");
+    ASSERT_TRUE(writeBytes(path, "old" + eol));
+    OtherInstance other = OtherInstance::holding(path, "other");
+    ASSERT_TRUE(other.started());
+
+    EXPECT_TRUE(GetParam().change(path)) << LogCapture::instance().dump();
+
+    EXPECT_EQ(0, other.finish());
+    std::string after;
+    for (const std::string& line : GetParam().after)
+        after += line + eol;
+    EXPECT_EQ(after, readBytes(path));
+    EXPECT_EQ(std::vector<wxString>{"settings_font"}, namesIn(dir.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WaitingTest, ::testing::ValuesIn(waitingCases),
+                         [](const ::testing::TestParamInfo<WaitingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

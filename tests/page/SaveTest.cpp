@@ -207,6 +207,35 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFileWhole)
     }
 }
 
+// A file that can only be written over (it has a second name) and that the
+// user may write but not read (mode 0200), so that a failed write could not
+// be undone: what the file-size limit would stop halfway is refused before
+// a byte of it changes.
+TEST_F(SaveTest, WriteThatCouldNotBeUndoneIsRefusedFirst)
+{
+    const wxString path = dir.file("out.csv");
+    const std::string old = bom + std::string(1892, 'o') + eol;
+    ASSERT_TRUE(writeBytes(path, old));
+    ASSERT_EQ(0, link(path.fn_str(), dir.file("second name.csv").fn_str()));
+    ASSERT_EQ(0, chmod(path.fn_str(), 0200));
+    ASSERT_TRUE(giveToUnprivilegedUser(path));
+    ASSERT_EQ(0, chmod(dir.path().fn_str(), 0755));
+    const StringTable table = tableOf(Cells(1000, std::vector<wxString>{"a fairly long cell", "another"}), 2);
+
+    bool written = true;
+    {
+        const UnprivilegedScope user;
+        if (user.failed())
+            GTEST_SKIP() << "cannot switch to an unprivileged user";
+        const FileSizeLimit limit(4096);
+        written = save(path, table);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(LogCapture::instance().hasError({path, "File too large"})) << LogCapture::instance().dump();
+    EXPECT_TRUE(readBytes(path) == old) << "the old file was changed";
+}
+
 // Replacing by renaming would ignore a read-only target; it is refused.
 TEST_F(SaveTest, ReadOnlyTargetIsRefused)
 {

@@ -2,6 +2,7 @@
 // data/settings_regex behind them: cleaned when the dialog is built,
 // rewritten by Add, Remove and Remove all.
 #include "LogCapture.h"
+#include "OtherInstance.h"
 #include "PlatformColumns.h"
 #include "SettingsFixture.h"
 
@@ -150,7 +151,9 @@ TEST_F(StoredExpressionsTest, FileDeletedWhileTheDialogExists)
 
 // Text that is not UTF-8 cannot be shown, but the expressions in it are the
 // user's: neither the clean-up nor Add nor Remove may write over them.
-TEST_F(StoredExpressionsTest, UnreadableFileIsLeftAlone)
+// Remove all empties the file all the same, so that the file and the empty
+// list agree again and Add stores expressions once more.
+TEST_F(StoredExpressionsTest, UnreadableFileIsLeftAloneUntilRemoveAll)
 {
     const std::string bytes = "a\n\n\xC3(\n";
     openWith(bytes);
@@ -161,6 +164,58 @@ TEST_F(StoredExpressionsTest, UnreadableFileIsLeftAlone)
     pressPref(ID_PREF_BUTTON_REMOVE_REGEX);
     EXPECT_EQ(bytes, file());
     EXPECT_TRUE(LogCapture::instance().hasError({"settings_regex"})) << LogCapture::instance().dump();
+
+    LogCapture::instance().clear();
+    pressPref(ID_PREF_BUTTON_REMOVE_ALL_REGEX);
+    EXPECT_EQ("", file());
+    EXPECT_TRUE(regexEntries().empty());
+    add("c");
+    EXPECT_EQ(lines({"c"}), file());
+    EXPECT_EQ(Entries({"c"}), regexEntries());
+    EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
 }
+
+struct OtherInstanceCase {
+    const char* name;
+    int button;
+    std::vector<unsigned int> checked;
+    Entries after; // the file's lines and the list's entries
+};
+
+const OtherInstanceCase otherInstanceCases[] = {
+    {"Add", ID_PREF_BUTTON_ADD_REGEX, {}, {"a", "b", "other", "x"}},
+    {"Remove", ID_PREF_BUTTON_REMOVE_REGEX, {0}, {"b", "other"}},
+    {"RemoveAll", ID_PREF_BUTTON_REMOVE_ALL_REGEX, {}, {}},
+};
+
+class OtherInstanceTest : public StoredExpressionsTest, public ::testing::WithParamInterface<OtherInstanceCase> {};
+
+// Another instance stores an expression while the user presses a button
+// here: the change waits for the other's and keeps its line, and the list
+// follows the file.
+TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
+{
+    const OtherInstanceCase& c = GetParam();
+    openWith(lines({"a", "b"}));
+    preferences->getRegExpField()->ChangeValue("x");
+    for (const unsigned int entry : c.checked)
+        regexBox()->Check(entry);
+
+    OtherInstance other = OtherInstance::holding(dataPath("settings_regex"), "other");
+    ASSERT_TRUE(other.started());
+    pressPref(c.button);
+
+    EXPECT_EQ(0, other.finish());
+    std::string expected;
+    for (const std::string& line : c.after)
+        expected += line + Expected::eol();
+    EXPECT_EQ(expected, file());
+    EXPECT_EQ(c.after, regexEntries());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
+                         [](const ::testing::TestParamInfo<OtherInstanceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

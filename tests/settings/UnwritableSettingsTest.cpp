@@ -48,6 +48,9 @@ const DialogFaultCase dialogFaultCases[] = {
      "a\nb\n", {"b"}, "read-only"},
     {"OkWithAReadOnlyFile", Fault::ReadOnlyFile, "settings_pref", ID_PREF_BUTTON_OK, "TRUE\n", "TRUE\n", {},
      "read-only"},
+    // The list is emptied as after a write; the failure names the file.
+    {"RemoveAllFromAReadOnlyFile", Fault::ReadOnlyFile, "settings_regex", ID_PREF_BUTTON_REMOVE_ALL_REGEX, "a\nb\n",
+     "a\nb\n", {}, "read-only"},
 };
 
 class UnwritableSettingsTest : public SettingsFixture, public ::testing::WithParamInterface<DialogFaultCase> {};

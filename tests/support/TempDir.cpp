@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -33,10 +36,11 @@ void copyFolder(const wxString& from, const wxString& to)
 
 } // namespace
 
-TempWorkDir::TempWorkDir(bool withData) : previous_(wxGetCwd())
+TempWorkDir::TempWorkDir(bool withData, bool inMemory) : previous_(wxGetCwd())
 {
-    char pattern[] = "/tmp/kestrom-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
+    std::string pattern = inMemory && access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    pattern += "/kestrom-test-XXXXXX";
+    const char* made = mkdtemp(&pattern[0]);
     if (!made) {
         ADD_FAILURE() << "mkdtemp failed";
         return;

@@ -10,7 +10,9 @@ public:
     // Creates the directory and makes it the working directory. With
     // withData, the program's built data folder (languages, characters,
     // start-up and help pages) is copied into it, where the program looks.
-    explicit TempWorkDir(bool withData = false);
+    // With inMemory it lies in /dev/shm where the machine has one, for a
+    // test of thousands of writes that would otherwise wait for the disk.
+    explicit TempWorkDir(bool withData = false, bool inMemory = false);
     ~TempWorkDir();
 
     TempWorkDir(const TempWorkDir&) = delete;
