@@ -18,6 +18,12 @@ void SearchLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRe
 {
     const bool seen = std::any_of(held_.begin(), held_.end(),
                                   [&](const Held& entry) { return entry.level == level && entry.text == msg; });
-    if (!seen)
-        held_.push_back({level, msg, info});
+    if (seen)
+        return;
+    // The message already ends with the system's reason, where it has one;
+    // the record passed on without the error code keeps the toolkit from
+    // adding it a second time.
+    wxLogRecordInfo plain(info.filename, info.line, info.func, info.component);
+    plain.timestampMS = info.timestampMS;
+    held_.push_back({level, msg, plain});
 }

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "ResultCellRenderer.h"
 #include "Search.h"
+#include "SearchLog.h"
 
 #include <sys/stat.h>
 
@@ -109,6 +110,22 @@ TEST_F(SearchRoadTest, HugeCellIsDrawnByItsStartAndKeptWhole)
     tick({0});
     press(ID_BUTTON_SHOW_ALL);
     EXPECT_EQ("." + huge + ",x" + Expected::eol(), dataBytes("settings_oldsearch"));
+}
+
+// What the toolkit logs with the system's reason during a search reaches
+// the user when the search ends, with that reason once.
+TEST(SearchLogTest, SystemReasonIsGivenOnce)
+{
+    LogCapture::instance().clear();
+    {
+        const SearchLog log;
+        wxLogSysError(2, "can't open file '%s'", "gone.txt");
+        EXPECT_TRUE(LogCapture::instance().entries().empty()) << "held back until the search ends";
+    }
+    ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+    const wxString text = LogCapture::instance().entries()[0].text;
+    EXPECT_TRUE(text.StartsWith("can't open file 'gone.txt'")) << text;
+    EXPECT_EQ(1, text.Freq('(')) << text;
 }
 
 } // namespace
