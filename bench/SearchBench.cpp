@@ -14,30 +14,21 @@
 // "run" prints one line per run ("run SECONDS MATCHES READING SEARCHING",
 // the last two the time spent in openFile and in seek) and then
 // "peak_kib N", the process's peak resident memory.
+#include "BenchUtil.h"
 #include "Platform.h"
 #include "Search.h"
+#include "Toolkit.h"
 #include "WordListGenerator.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
-#include <sys/resource.h>
-
-#include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 // A reproducible list of Finnish-like words: column A a word with a case
 // ending, B another word, C a number. About one row in eight ends in "ssa".
@@ -125,16 +116,14 @@ int run(const char* path, const char* pattern, int column, const char* collation
 
     for (int i = 0; i < runs; ++i) {
         wxString paths[] = {wxString::FromUTF8(path)};
-        const auto start = std::chrono::steady_clock::now();
+        const Bench::Stopwatch watch;
         auto* page = new Search(notebook, -1, wxDefaultPosition, wxDefaultSize);
         page->setRegex(wxString::FromUTF8(pattern));
         page->openFile(paths, 1);
-        const auto read = std::chrono::steady_clock::now();
+        const double reading = watch.seconds();
         page->setCollationPath(collationOn ? wxString::FromUTF8(collation) : wxString());
         page->seek(column);
-        const auto end = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(end - start).count();
-        const double reading = std::chrono::duration<double>(read - start).count();
+        const double seconds = watch.seconds();
         std::printf("run %.3f %d %.3f %.3f\n", seconds, page->getNumberOfResults(), reading, seconds - reading);
         std::fflush(stdout);
         delete page;
@@ -144,15 +133,11 @@ int run(const char* path, const char* pattern, int column, const char* collation
     }
     delete frame;
 
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_kib %ld\n", usage.ru_maxrss);
+    std::printf("peak_kib %.0f\n", Bench::peakResidentBytes() / 1024);
     return 0;
 }
 
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
@@ -170,14 +155,9 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 2;
-    // Messages such as a pattern too complex for a row go to the terminal,
-    // not to a dialog nobody answers.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    const int rc = run(argv[2], argv[3], std::atoi(argv[4]), argv[5], std::atoi(argv[6]), argc > 7 ? argv[7] : "-",
-                       argc > 8 && std::strcmp(argv[8], "end") == 0);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return rc;
+    // Messages such as a pattern too complex for a row go to the terminal.
+    return Bench::withToolkit(argc, argv, [argv, argc] {
+        return run(argv[2], argv[3], std::atoi(argv[4]), argv[5], std::atoi(argv[6]), argc > 7 ? argv[7] : "-",
+                   argc > 8 && std::strcmp(argv[8], "end") == 0);
+    });
 }

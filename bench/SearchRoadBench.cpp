@@ -25,6 +25,7 @@
 #include "Platform.h"
 #include "Save.h"
 #include "Search.h"
+#include "Toolkit.h"
 #include "WordListGenerator.h"
 #include "main.h"
 #include "mainFrm.h"
@@ -43,16 +44,9 @@
 #include <wx/checklst.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/textctrl.h>
 
 namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 constexpr double mib = 1024.0 * 1024.0;
 
@@ -235,8 +229,6 @@ int core(const char* path)
 
 } // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "generate") == 0)
@@ -250,16 +242,11 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 2;
-    // Messages go to the terminal, not to a dialog nobody answers.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    const int rc = mode == "whole"    ? whole(argv[2])
-                   : mode == "core"   ? core(argv[2])
-                   : mode == "memory" ? memory(argv[2])
-                   : mode == "edit"   ? edit(argv[2])
-                                      : save(argv[2], argv[3]);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return rc;
+    return Bench::withToolkit(argc, argv, [&mode, argv] {
+        return mode == "whole"    ? whole(argv[2])
+               : mode == "core"   ? core(argv[2])
+               : mode == "memory" ? memory(argv[2])
+               : mode == "edit"   ? edit(argv[2])
+                                  : save(argv[2], argv[3]);
+    });
 }

@@ -2,11 +2,11 @@
 // `LC_ALL=C sort` of the same key column, and prints the figures side by side.
 //
 // Usage: ordering_bench [runs]   (default 5; medians are printed)
+#include "BenchUtil.h"
 #include "Collation.h"
 #include "StringTable.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,18 +89,6 @@ void writeText(const wxString& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 struct Figures {
     double ours;     // wall time
     double oursUser; // CPU time in user space
@@ -122,11 +110,11 @@ Usage usageNow()
 
 double orderOnce(StringTable& table, size_t rows, const wxString& collationPath)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const Bench::Stopwatch watch;
     PelvarCollation collation(table.rows(), static_cast<int>(rows));
     collation.parseCollationFile(collationPath);
     collation.sortArray(table.rows(), static_cast<int>(rows), 0);
-    return secondsSince(start);
+    return watch.seconds();
 }
 
 Figures measure(const Alphabet& alphabet, size_t rows, int runs, const wxString& folder)
@@ -166,14 +154,14 @@ Figures measure(const Alphabet& alphabet, size_t rows, int runs, const wxString&
     }
     const std::string command = "LC_ALL=C sort '" + columnPath.utf8_string() + "' > /dev/null";
     for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const Bench::Stopwatch watch;
         if (std::system(command.c_str()) != 0) {
             std::fprintf(stderr, "sort failed\n");
             std::exit(1);
         }
-        sort.push_back(secondsSince(start));
+        sort.push_back(watch.seconds());
     }
-    return {median(ours), median(oursUser), faults / runs, median(sort)};
+    return {Bench::median(ours), Bench::median(oursUser), faults / runs, Bench::median(sort)};
 }
 
 } // namespace

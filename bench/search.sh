@@ -23,7 +23,7 @@ list="$work/list.txt"
 printf '\xEF\xBB\xBFAaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz\xC3\x85\xC3\xA5\xC3\x84\xC3\xA4\xC3\x96\xC3\xB6\n' >"$work/collation.txt"
 echo "word list: $rows rows, $(du -m "$list" | cut -f1) MB; $runs runs each"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+. bench/median.sh
 
 # gawk: one run a line of "seconds peak_kib matches".
 time_gawk() {

@@ -27,7 +27,7 @@ list="$work/list.txt"
 "$bench" generate "$list" "$rows"
 echo "word list: $rows rows x 3 columns, $(du -m "$list" | cut -f1) MB; $runs runs of each, one process a run"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+. bench/median.sh
 seconds() { local start end; start=$(date +%s.%N); "$@"; end=$(date +%s.%N); echo "$end - $start" | bc -l; }
 # Every run of the main window starts in a fresh folder with the data folder.
 in_fresh_folder() {
