@@ -7,6 +7,7 @@
 //                                        the above to measure each run fresh)
 #include "BenchUtil.h"
 #include "IO.h"
+#include "Platform.h"
 #include "WordListGenerator.h"
 
 #include <cstdio>
@@ -109,6 +110,7 @@ bool option(int& i, int argc, char** argv, const char* name, unsigned long& valu
 
 int main(int argc, char** argv)
 {
+    Platform::fixMemoryTrimThreshold();
     if (argc == 3 && strcmp(argv[1], "--read-once") == 0)
         return readOnce(argv[2]);
 

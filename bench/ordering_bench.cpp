@@ -4,6 +4,7 @@
 // Usage: ordering_bench [runs]   (default 5; medians are printed)
 #include "BenchUtil.h"
 #include "Collation.h"
+#include "Platform.h"
 #include "StringTable.h"
 
 #include <algorithm>
@@ -168,6 +169,7 @@ Figures measure(const Alphabet& alphabet, size_t rows, int runs, const wxString&
 
 int main(int argc, char** argv)
 {
+    Platform::fixMemoryTrimThreshold();
     wxInitializer wx(argc, argv);
     if (!wx.IsOk())
         return 2;

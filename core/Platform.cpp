@@ -57,16 +57,12 @@ void freeLarge(void* memory, size_t)
 }
 #endif
 
+void fixMemoryTrimThreshold()
+{
 #ifdef __GLIBC__
-namespace {
-// glibc raises the threshold above which it gives the free top of a heap
-// back to the system up to 64 MiB once a large block has been freed, which
-// every search does; the worker threads' heaps then keep tens of megabytes
-// of a page's word lists after the page no longer holds them. A fixed
-// threshold keeps that from happening, at no cost measured in reading.
-const bool fixedTrimThreshold = mallopt(M_TRIM_THRESHOLD, 128 * 1024) == 1;
-} // namespace
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
+}
 
 void releaseFreeMemory()
 {

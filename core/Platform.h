@@ -259,6 +259,15 @@ constexpr int panelHeight = isMacos ? 600 : 450;
 void* allocateLarge(size_t bytes);
 void freeLarge(void* memory, size_t bytes);
 
+// glibc raises the threshold above which it gives the free top of a heap
+// back to the system up to 64 MiB once a large block has been freed, which
+// every search does; the worker threads' heaps then keep tens of megabytes
+// of a page's word lists after the page no longer holds them. This fixes the
+// threshold, at no cost measured in reading, and with it the threshold from
+// which blocks come straight from the system: call it first in main, before
+// the toolkit frees a large block and raises that one. Elsewhere nothing.
+void fixMemoryTrimThreshold();
+
 // Hands the memory freed inside the process back to the system where the C
 // library keeps it (glibc keeps what lies between live blocks); elsewhere
 // nothing.
