@@ -5,6 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh bench
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROM_PLATFORM=linux -DKESTROM_SANITIZE=OFF \
-    -DKESTROM_TESTS=OFF -DKESTROM_BENCH=ON >/dev/null
-cmake --build build/bench --target "$@" -j 4 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target "$@" -j 4 >/dev/null

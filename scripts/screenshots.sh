@@ -10,9 +10,8 @@ scripts/setup.sh test
 mkdir -p build
 for platform in linux windows macos; do
     dir="build/test-$platform"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTROM_PLATFORM="$platform" -DKESTROM_SANITIZE=ON \
-        >"$dir.configure.log"
-    cmake --build "$dir" -j 4 --target screenshot_tests
-    ctest --test-dir "$dir" -R '^screenshot_tests$' --output-on-failure
+    cmake --preset "test-$platform" >"$dir.configure.log"
+    cmake --build --preset "test-$platform" -j 4 --target screenshot_tests
+    ctest --preset "test-$platform" -R '^screenshot_tests$'
     echo "pictures of the $platform behaviour: $dir/screenshots/"
 done

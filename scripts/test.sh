@@ -16,18 +16,17 @@ status=0
 for platform in "${platforms[@]}"; do
     dir="build/test-$platform"
     echo "=== Building the $platform behaviour"
-    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTROM_PLATFORM="$platform" \
-            -DKESTROM_SANITIZE=ON >"$dir.configure.log" 2>&1; then
+    if ! cmake --preset "test-$platform" >"$dir.configure.log" 2>&1; then
         cat "$dir.configure.log"
         exit 1
     fi
-    cmake --build "$dir" -j "$jobs" || exit 1
+    cmake --build --preset "test-$platform" -j "$jobs" || exit 1
 done
 
 for platform in "${platforms[@]}"; do
     dir="build/test-$platform"
     echo "=== Testing the $platform behaviour"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$dir.ctest.log"
+    ctest --preset "test-$platform" -j "$jobs" 2>&1 | tee "$dir.ctest.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
     summary=$(grep -E "tests passed, [0-9]+ tests? failed out of [0-9]+" "$dir.ctest.log" | tail -n 1)
     if [ -n "$summary" ]; then
@@ -41,15 +40,13 @@ for platform in "${platforms[@]}"; do
 done
 
 # Reading and matching on several threads under ThreadSanitizer: the core
-# tests that run threads, in a build of their own.
+# tests labelled "threads", in a build of their own.
 dir="build/tsan-linux"
 echo "=== Threads under ThreadSanitizer"
-if cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROM_PLATFORM=linux -DKESTROM_TSAN=ON \
-        -DKESTROM_BENCH=OFF >"$dir.configure.log" 2>&1 \
-    && cmake --build "$dir" -j "$jobs" --target core_tests >"$dir.build.log" 2>&1 \
-    && TSAN_OPTIONS="halt_on_error=1:allocator_may_return_null=1" "$dir/tests/core_tests" --gtest_filter='Parallel*:*ReadWordList*:Pattern*:OrderRows*' \
-        >"$dir.log" 2>&1; then
-    grep -E "^\[  PASSED" "$dir.log" || true
+if cmake --preset tsan-linux >"$dir.configure.log" 2>&1 \
+    && cmake --build --preset tsan-linux -j "$jobs" >"$dir.build.log" 2>&1 \
+    && ctest --preset tsan-linux --verbose >"$dir.log" 2>&1; then
+    grep -oE "\[  PASSED  \].*" "$dir.log" || true
     passed=$((passed + 1))
 else
     tail -n 40 "$dir.configure.log" "$dir.build.log" "$dir.log" 2>/dev/null
@@ -69,10 +66,8 @@ fuzz_runs=()
 for platform in "${platforms[@]}"; do
     dir="build/fuzz-$platform"
     echo "=== Building the fuzz targets, $platform behaviour"
-    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-            -DKESTROM_PLATFORM="$platform" -DKESTROM_FUZZ=ON -DKESTROM_TESTS=OFF -DKESTROM_BENCH=OFF \
-            >"$dir.configure.log" 2>&1 \
-        || ! cmake --build "$dir" -j "$jobs" --target kestrom_fuzz_targets; then
+    if ! cmake --preset "fuzz-$platform" >"$dir.configure.log" 2>&1 \
+        || ! cmake --build --preset "fuzz-$platform" -j "$jobs"; then
         cat "$dir.configure.log"
         failed=$((failed + 1))
         status=1
