@@ -1,6 +1,6 @@
 #include "UTF8OutputStream.h"
 
-#include "FileText.h"
+#include "Utf8.h"
 
 #include <cstdint>
 
@@ -35,7 +35,7 @@ void wxUTF8OutputStream::Write(const wxString& outputString)
     for (size_t i = 0; i < length; ++i) {
         // A string that cannot be encoded would otherwise vanish from the
         // file without a trace.
-        if (!FileText::appendUtf8(m_pending, static_cast<uint32_t>(text[i]))) {
+        if (!Utf8::appendUtf8(m_pending, static_cast<uint32_t>(text[i]))) {
             m_failed = true;
             return;
         }
