@@ -98,18 +98,9 @@ bool decode(const std::string& bytes, wxString& text)
     }
 }
 
-bool encode(const wxString& text, std::string& bytes)
+bool writesMark(const wxString& text)
 {
-    std::string out;
-    out.reserve(text.length());
-    if (Platform::recognisesByteOrderMark && text.StartsWith(wxString(wxUniChar(0xFEFF))))
-        out = "\xEF\xBB\xBF";
-    for (const wxUniChar ch : text) {
-        if (!Utf8::appendUtf8(out, ch.GetValue()))
-            return false;
-    }
-    bytes.swap(out);
-    return true;
+    return Platform::recognisesByteOrderMark && text.StartsWith(wxString(wxUniChar(0xFEFF)));
 }
 
 } // namespace SettingsEncoding
