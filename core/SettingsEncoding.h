@@ -1,3 +1,5 @@
+// Settings-file reading and writing, shared by the main window and the dialog.
+//
 // The bytes of a settings file and the text they hold. Only bytes that
 // decode are text: a settings file that does not decode is refused, never
 // read as something else and never written back.
