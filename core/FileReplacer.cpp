@@ -26,10 +26,6 @@ namespace {
 // name is taken only when one already exists.
 constexpr int tempNameAttempts = 100;
 
-// Bytes collected before one write to a temporary file: a row at a time
-// would cost a system call per row.
-constexpr size_t bufferSize = 1 << 16;
-
 // The system's own limit on a chain of symbolic links.
 constexpr int maxLinkLevels = 40;
 
@@ -136,21 +132,46 @@ int roomFor(int fd, off_t size, bool canRestore)
 
 } // namespace
 
-// Collects what it is given and writes it to the file in large pieces, or,
-// holding all, only when flushed. Once the file refuses bytes the stream
-// reports a write error and takes nothing more.
-class FileReplacer::BufferedFileStream : public wxOutputStream {
+// Passes what it is given straight on to the file, or, holding all, only
+// when flushed; its writers gather their bytes into large pieces. Once the
+// file refuses bytes the stream reports a write error and takes nothing
+// more.
+class FileReplacer::FileStream : public wxOutputStream {
 public:
-    BufferedFileStream(wxFile& file, bool holdAll) : file_(file), holdAll_(holdAll)
-    {
-        buffer_.reserve(bufferSize);
-    }
+    FileStream(wxFile& file, bool holdAll) : file_(file), holdAll_(holdAll) {}
 
-    // Writes out what is collected; false when the file refused some of it.
+    // Writes out what is held; false when the file refused some of it.
     bool flush()
     {
-        const char* rest = buffer_.data();
-        size_t left = buffer_.size();
+        if (!writeOut(held_.data(), held_.size()))
+            return false;
+        held_.clear();
+        return true;
+    }
+
+    // How many bytes are waiting to be written.
+    size_t held() const { return held_.size(); }
+    const wxString& reason() const { return reason_; }
+
+protected:
+    size_t OnSysWrite(const void* data, size_t size) override
+    {
+        if (m_lasterror != wxSTREAM_NO_ERROR)
+            return 0;
+        if (!holdAll_)
+            return writeOut(static_cast<const char*>(data), size) ? size : 0;
+        try {
+            held_.append(static_cast<const char*>(data), size);
+        } catch (const std::bad_alloc&) {
+            refuse("not enough memory");
+            return 0;
+        }
+        return size;
+    }
+
+private:
+    bool writeOut(const char* rest, size_t left)
+    {
         while (left > 0) {
             const size_t written = file_.Write(rest, left);
             if (written == 0)
@@ -158,31 +179,9 @@ public:
             rest += written;
             left -= written;
         }
-        buffer_.clear();
         return true;
     }
 
-    // How many bytes are waiting to be written.
-    size_t held() const { return buffer_.size(); }
-    const wxString& reason() const { return reason_; }
-
-protected:
-    size_t OnSysWrite(const void* data, size_t size) override
-    {
-        if (!holdAll_ && buffer_.size() + size > bufferSize && !flush())
-            return 0;
-        try {
-            buffer_.append(static_cast<const char*>(data), size);
-        } catch (const std::bad_alloc&) {
-            refuse("not enough memory");
-            return 0;
-        }
-        if (!holdAll_ && buffer_.size() >= bufferSize && !flush())
-            return 0;
-        return size;
-    }
-
-private:
     bool refuse(const wxString& reason)
     {
         if (reason_.empty())
@@ -193,7 +192,7 @@ private:
 
     wxFile& file_;
     const bool holdAll_;
-    std::string buffer_;
+    std::string held_;
     wxString reason_;
 };
 
@@ -268,7 +267,7 @@ bool FileReplacer::startReplacement(bool targetExists)
         // symbolic link included.
         if (file_.Create(candidate, false, wxS_DEFAULT)) {
             tempPath_ = candidate;
-            stream_ = std::make_unique<BufferedFileStream>(file_, false);
+            stream_ = std::make_unique<FileStream>(file_, false);
             return true;
         }
         const int code = file_.GetLastError();
@@ -318,7 +317,7 @@ bool FileReplacer::startInPlace()
     if (fd < 0)
         return failWithSystemError(errno);
     file_.Attach(fd);
-    stream_ = std::make_unique<BufferedFileStream>(file_, true);
+    stream_ = std::make_unique<FileStream>(file_, true);
     return true;
 }
 

@@ -32,7 +32,10 @@ public:
     // Once false, error() says why.
     bool isOk();
 
-    // Where the contents go; valid while this object lives.
+    // Where the contents go; valid while this object lives. Each write goes
+    // to the file at once, so write large pieces (wxUTF8OutputStream
+    // gathers them), unless the file is written in place: then all is held
+    // until commit().
     wxOutputStream& stream();
 
     // Puts everything written into the target, through to the disk.
@@ -45,7 +48,7 @@ public:
     const wxString& realTarget() const { return target_; }
 
 private:
-    class BufferedFileStream;
+    class FileStream;
 
     bool startReplacement(bool targetExists);
     bool startInPlace();
@@ -59,7 +62,7 @@ private:
     wxString target_;
     wxString tempPath_;
     wxFile file_;
-    std::unique_ptr<BufferedFileStream> stream_;
+    std::unique_ptr<FileStream> stream_;
     bool inPlace_ = false;
     bool committed_ = false;
     wxString error_;

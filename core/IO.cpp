@@ -2,6 +2,7 @@
 
 #include "FileText.h"
 #include "OldSearchFile.h"
+#include "Utf8.h"
 #include "WordListTable.h"
 
 #include <cstring>
@@ -42,7 +43,7 @@ bool isWordListText(const FileText::Bytes& bytes)
 {
     if (bytes.size() == 0)
         return true;
-    return std::memchr(bytes.data(), '\0', bytes.size()) == nullptr && FileText::isUtf8(bytes.data(), bytes.size());
+    return std::memchr(bytes.data(), '\0', bytes.size()) == nullptr && Utf8::isUtf8(bytes.data(), bytes.size());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "Save.h"
 
-#include "FileReplacer.h"
 #include "Platform.h"
 #include "UTF8OutputStream.h"
+#include "WriteTextFile.h"
 
-#include <wx/log.h>
+#include <wx/debug.h>
 
 PelvarSave::PelvarSave() : rows(0), columns(0), arr(nullptr)
 {
@@ -51,29 +51,8 @@ void PelvarSave::writeRow(wxUTF8OutputStream& out, int row) const
 bool PelvarSave::saveFile()
 {
     wxCHECK_MSG(arr || rows <= 0 || columns <= 0, false, "no table to save");
-
-    wxString reason;
-    {
-        // The toolkit's own messages about the steps are held back: one
-        // message below names the file and the reason.
-        wxLogNull quiet;
-        FileReplacer file(filePath);
-        if (file.isOk()) {
-            wxUTF8OutputStream out(&file.stream(), true);
-            for (int i = 0; i < rows && out.IsOk(); ++i)
-                writeRow(out, i);
-            if (out.Flush()) {
-                if (file.commit())
-                    return true;
-            } else if (file.isOk()) {
-                // The stream took every byte it was given, so a string
-                // failed to convert.
-                reason = "a cell holds text that cannot be written as UTF-8";
-            }
-        }
-        if (reason.empty())
-            reason = file.error();
-    }
-    wxLogError("Could not save the results to \"%s\": %s.", filePath, reason);
-    return false;
+    return writeTextFile(filePath, {"save the results to", "cell", true}, [this](wxUTF8OutputStream& out) {
+        for (int i = 0; i < rows && out.CanWrite(); ++i)
+            writeRow(out, i);
+    });
 }

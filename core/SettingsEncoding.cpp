@@ -2,6 +2,7 @@
 
 #include "FileText.h"
 #include "Platform.h"
+#include "Utf8.h"
 
 #include <cstdint>
 
@@ -67,7 +68,7 @@ bool decodeWide(const char* bytes, size_t length, size_t width, bool bigEndian, 
                 p += width;
             }
         }
-        if (!FileText::isScalarValue(value))
+        if (!Utf8::isScalarValue(value))
             return false;
         decoded += static_cast<wchar_t>(value);
     }
@@ -97,18 +98,9 @@ bool decode(const std::string& bytes, wxString& text)
     }
 }
 
-bool encode(const wxString& text, std::string& bytes)
+bool writesMark(const wxString& text)
 {
-    std::string out;
-    out.reserve(text.length());
-    if (Platform::recognisesByteOrderMark && text.StartsWith(wxString(wxUniChar(0xFEFF))))
-        out = "\xEF\xBB\xBF";
-    for (const wxUniChar ch : text) {
-        if (!FileText::appendUtf8(out, ch.GetValue()))
-            return false;
-    }
-    bytes.swap(out);
-    return true;
+    return Platform::recognisesByteOrderMark && text.StartsWith(wxString(wxUniChar(0xFEFF)));
 }
 
 } // namespace SettingsEncoding

@@ -1,3 +1,5 @@
+// Settings-file reading and writing, shared by the main window and the dialog.
+//
 // The bytes of a settings file and the text they hold. Only bytes that
 // decode are text: a settings file that does not decode is refused, never
 // read as something else and never written back.
@@ -16,11 +18,10 @@ namespace SettingsEncoding {
 // False, leaving text untouched, when the bytes do not decode.
 bool decode(const std::string& bytes, wxString& text);
 
-// The bytes that decode() reads back as text: UTF-8 without a byte-order
-// mark, except that where the platform drops a mark, text that begins with
-// U+FEFF gets one before it, to be dropped in its place. False when the
-// text holds a character that UTF-8 cannot hold (a surrogate, a value above
-// U+10FFFF).
-bool encode(const wxString& text, std::string& bytes);
+// Whether the bytes that decode() reads back as text begin with a
+// byte-order mark before the text's own UTF-8: only where the platform
+// drops a mark, for text that begins with U+FEFF, so that the mark dropped
+// is that one.
+bool writesMark(const wxString& text);
 
 } // namespace SettingsEncoding

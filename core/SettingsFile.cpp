@@ -1,10 +1,11 @@
 #include "SettingsFile.h"
 
 #include "FileKind.h"
-#include "FileReplacer.h"
 #include "FileText.h"
 #include "SettingsEncoding.h"
 #include "SettingsLock.h"
+#include "UTF8OutputStream.h"
+#include "WriteTextFile.h"
 
 #include <cerrno>
 #include <string>
@@ -60,26 +61,9 @@ bool createLocked(const wxString& path)
 
 bool writeLocked(const SettingsLines& lines, const wxString& path)
 {
-    std::string bytes;
-    if (!SettingsEncoding::encode(lines.text(), bytes)) {
-        wxLogError("Could not write \"%s\": a line holds text that cannot be written as UTF-8.", path);
-        return false;
-    }
-    wxString reason;
-    {
-        // The toolkit's own messages about the steps are held back: one
-        // message below names the file and the reason.
-        wxLogNull quiet;
-        FileReplacer file(path);
-        if (file.isOk()) {
-            file.stream().Write(bytes.data(), bytes.size());
-            if (file.commit())
-                return true;
-        }
-        reason = file.error();
-    }
-    wxLogError("Could not write \"%s\": %s.", path, reason);
-    return false;
+    const wxString text = lines.text();
+    return writeTextFile(path, {"write", "line", SettingsEncoding::writesMark(text)},
+                         [&text](wxUTF8OutputStream& out) { out.Write(text); });
 }
 
 } // namespace

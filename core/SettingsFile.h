@@ -1,3 +1,5 @@
+// Settings-file reading and writing, shared by the main window and the dialog.
+//
 // The small settings files of the data folder (settings_pref, settings_regex,
 // settings_openfiles, ...): text, one value a line, read whole and
 // rewritten whole. Every reader and writer of these files goes through here

@@ -1,3 +1,5 @@
+// Settings-file reading and writing, shared by the main window and the dialog.
+//
 // The lines of a settings file, each with the line end it had, so that a
 // file written back keeps the ends of the lines it was read with.
 #pragma once

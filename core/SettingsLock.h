@@ -1,3 +1,5 @@
+// Settings-file reading and writing, shared by the main window and the dialog.
+//
 // An advisory lock that every instance of the program takes on a settings
 // file while it reads, changes and writes it, so that two instances on one
 // data folder keep each other's lines.

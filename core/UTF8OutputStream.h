@@ -17,17 +17,23 @@ public:
     wxUTF8OutputStream& operator=(const wxUTF8OutputStream&) = delete;
 
     // Writes the whole string, nothing added. The bytes are gathered and
-    // passed on to the stream in large writes.
+    // passed on to the stream in large writes. A string that holds a
+    // character UTF-8 cannot encode is not written, nor is any after it.
     void Write(const wxString& outputString);
 
     // Passes every byte gathered so far on to the stream; false when the
-    // output is incomplete (see IsOk).
+    // output is incomplete: a string could not be encoded, or the stream
+    // refused bytes.
     bool Flush();
 
-    // False once a string held a character that UTF-8 cannot encode, or the
-    // stream refused bytes: the output is then incomplete. Bytes not yet
-    // flushed are not counted.
-    bool IsOk() const { return !m_failed && m_stream->IsOk(); }
+    // False once a string held a character that UTF-8 cannot encode. A
+    // stream that refuses bytes says so itself.
+    bool IsOk() const { return !m_failed; }
+
+    // Whether what is written now still reaches the stream: every string so
+    // far was encoded and the stream has refused nothing passed on to it.
+    // A long output stops once this is false.
+    bool CanWrite() const { return !m_failed && m_stream->IsOk(); }
 
 private:
     wxOutputStream* m_stream;

@@ -1,8 +1,8 @@
 #include "WordListTable.h"
 
-#include "FileText.h"
 #include "ParallelSlices.h"
 #include "TableMemory.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <new>
@@ -60,7 +60,7 @@ void splitSlice(const Slice& slice, wxString** rows)
             return;
         if (decoded.size() < length)
             decoded.resize(length);
-        rows[row][col].assign(&decoded[0], FileText::decodeValidUtf8(cellStart, length, &decoded[0]));
+        rows[row][col].assign(&decoded[0], Utf8::decodeValidUtf8(cellStart, length, &decoded[0]));
     };
     for (const char* p = slice.begin; p != slice.end; ++p) {
         if (*p != ',' && *p != '\n')

@@ -1,13 +1,17 @@
 // The one writer of the program's files: where it writes through links,
-// when it replaces the file and when it writes in place, and what it leaves
-// when writing fails.
+// when it replaces the file and when it writes in place, what it leaves
+// when writing fails, and the words in which each writer reports it.
 #include "FileFaults.h"
 #include "FileReplacer.h"
+#include "OldSearchFile.h"
+#include "Save.h"
+#include "SettingsFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -412,5 +416,97 @@ TEST_P(DiskTest, LeavesTheOldFileWholeOrWritesTheNewOne)
 
 INSTANTIATE_TEST_SUITE_P(Disks, DiskTest, ::testing::ValuesIn(diskCases),
                          [](const ::testing::TestParamInfo<DiskCase>& info) { return std::string(info.param.name); });
+
+
+// ---- What each writer reports ------------------------------------------------------
+
+bool saveResults(const wxString& path, const wxString& text)
+{
+    wxString row[] = {text};
+    wxString* table[] = {row};
+    PelvarSave saver;
+    saver.setRows(1);
+    saver.setColumns(1);
+    saver.setFilePath(path);
+    saver.setArray(table);
+    return saver.saveFile();
+}
+
+bool writeOldSearch(const wxString& path, const wxString& text)
+{
+    return OldSearchFile::write(path, 1, 1, [&text](int, int) { return text; });
+}
+
+bool writeSettings(const wxString& path, const wxString& text)
+{
+    return SettingsFile::replaceLines(path, wxArrayString(1, text));
+}
+
+struct WriterCase {
+    const char* name;
+    // Writes a file that holds text as the writer does.
+    bool (*write)(const wxString& path, const wxString& text);
+    const char* failure; // its error up to the file's name
+    const char* piece;   // what holds the text, in its error
+};
+
+const WriterCase writerCases[] = {
+    {"SavedResults", saveResults, "Could not save the results to", "cell"},
+    {"OldSearch", writeOldSearch, "Could not write the previous search to", "cell"},
+    {"SettingsFile", writeSettings, "Could not write", "line"},
+};
+
+class WriterTest : public FileReplacerTest, public ::testing::WithParamInterface<WriterCase> {};
+
+// Text that UTF-8 cannot hold and a file that takes no more bytes are told
+// apart, in one error naming the file, whether the file is replaced or
+// written in place; the file stays as it was.
+TEST_P(WriterTest, SaysWhyInItsOwnWords)
+{
+    const WriterCase& c = GetParam();
+    struct Fault {
+        const char* name;
+        wxString text;
+        rlim_t sizeLimit; // 0: none
+        wxString reason;
+    };
+    const Fault faults[] = {
+        {"unencodable", wxString("a") + wxUniChar(0xD800), 0,
+         wxString::Format("a %s holds text that cannot be written as UTF-8", c.piece)},
+        {"file size limit", wxString('x', 100), 8, "File too large"},
+    };
+    int attempt = 0;
+    for (const bool inPlace : {false, true}) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(std::string(fault.name) + (inPlace ? ", in place" : ", replaced"));
+            const wxString folder = dir.file(wxString::Format("%d", ++attempt));
+            const wxString path = folder + "/target";
+            ASSERT_TRUE(writeBytes(path, "old"));
+            if (inPlace)
+                ASSERT_EQ(0, link(path.fn_str(), (folder + "/second name").fn_str()));
+            const std::vector<wxString> before = namesIn(folder);
+            LogCapture::instance().clear();
+
+            bool written = true;
+            {
+                const std::unique_ptr<FileSizeLimit> limit(fault.sizeLimit ? new FileSizeLimit(fault.sizeLimit)
+                                                                           : nullptr);
+                written = c.write(path, fault.text);
+            }
+
+            EXPECT_FALSE(written);
+            ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+            EXPECT_EQ(wxString::Format("%s \"%s\": %s.", c.failure, path, fault.reason).utf8_string(),
+                      LogCapture::instance().entries()[0].text.utf8_string());
+            EXPECT_EQ("old", readBytes(path));
+            EXPECT_EQ(before, namesIn(folder));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, WriterTest, ::testing::ValuesIn(writerCases),
+                         [](const ::testing::TestParamInfo<WriterCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
