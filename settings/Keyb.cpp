@@ -1,3 +1,5 @@
+// The virtual keyboard window: its keys, read from data/characters.txt, and
+// what a key does.
 #include "Keyb.h"
 
 #include "ControlIds.h"
