@@ -31,7 +31,6 @@ wxString columnLetter(int column)
     return "+";
 }
 
-// "Result-", the counter, "-", the day as ddmmyy, ".txt".
 wxString defaultSaveName(int number, const wxDateTime& day)
 {
     return wxString::Format("Result-%d-", number) + day.Format("%d%m%y") + ".txt";
