@@ -1,6 +1,7 @@
 // The main window: menus, search form, file list, result notebook and status
 // bar, and the services through which the settings dialog and the keyboard
-// reach the rest of the program.
+// reach the rest of the program. Each section below names the file that
+// holds it.
 #pragma once
 
 #include <memory>
