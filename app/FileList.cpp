@@ -7,7 +7,6 @@
 #include <wx/checklst.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/msgdlg.h>
 
 #include <vector>
 
@@ -65,7 +64,7 @@ void PelvarFrm::getFileArray()
     // entry k still stands for line k when the file cannot be written.
     if (outcome == SettingsFile::Outcome::NotWritten)
         shown.remove(0);
-    listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(77));
+    listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(UI_PREVIOUS_SEARCH));
 }
 
 // A path of two or more characters is added; otherwise the ticked entries
@@ -98,7 +97,7 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
             getFileArray();
             return;
         }
-        listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(77));
+        listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(UI_PREVIOUS_SEARCH));
         MainList->Check(MainList->Append(Platform::afterLastSeparator(name)));
         return;
     }
@@ -125,9 +124,9 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
     if (outcome == SettingsFile::Outcome::NotRead)
         return;
     if (eventId == ID_BUTTON_REMOVE && ticked.empty())
-        wxMessageBox(getUIItem(58), "Message", wxOK | wxCENTRE);
+        showMessage(UI_MSG_NOTHING_TO_REMOVE);
     if (outcome == SettingsFile::Outcome::Written)
-        listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(77));
+        listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(UI_PREVIOUS_SEARCH));
     else
         getFileArray();
 }
@@ -136,8 +135,7 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
 // so only the last one ends up ticked.
 void PelvarFrm::OnOpen(wxCommandEvent&)
 {
-    const wxString filter = getUIItem(69) + "|*.txt|" + getUIItem(70) + "|*.*";
-    wxFileDialog dialog(this, getUIItem(55), openPath, "", filter, wxFD_OPEN | wxFD_MULTIPLE);
+    wxFileDialog dialog(this, getUIItem(UI_OPEN_TITLE), openPath, "", fileDialogFilter(), wxFD_OPEN | wxFD_MULTIPLE);
     if (dialog.ShowModal() != wxID_OK)
         return;
 

@@ -48,14 +48,14 @@ void showPageDialog(wxWindow* parent, const wxString& title, const wxString& pag
 
 void PelvarFrm::OnHelp(wxCommandEvent&)
 {
-    showPageDialog(this, getUIItem(11), Platform::helpPage("help", getCurrentUILanguage()),
+    showPageDialog(this, getUIItem(UI_HELP_TITLE), Platform::helpPage("help", getCurrentUILanguage()),
                    wxSize(helpWidth, helpHeight), 0);
 }
 
 void PelvarFrm::OnAbout(wxCommandEvent&)
 {
     namespace Figures = Platform::HelpDialogs;
-    showPageDialog(this, getUIItem(12), Platform::helpPage("about", getCurrentUILanguage()),
+    showPageDialog(this, getUIItem(UI_ABOUT_TITLE), Platform::helpPage("about", getCurrentUILanguage()),
                    wxSize(Figures::aboutCreateWidth, aboutHeight),
                    Figures::aboutFixedWidth ? Figures::aboutFixedWidthValue : 0);
 }

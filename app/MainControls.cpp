@@ -17,14 +17,28 @@
 #include <wx/settings.h>
 #include <wx/statusbr.h>
 
+namespace Layout = Platform::MainWindow;
+
 // Everything stands at fixed pixel positions; no sizer is used. The English
 // labels are placeholders until refreshUI sets the interface texts. Within
 // each parent, creation order is the order in which Tab moves the focus.
 void PelvarFrm::CreateGUIControls()
 {
-    namespace Layout = Platform::MainWindow;
+    createMenus();
+    // Its text comes with the interface texts.
+    CreateStatusBar(1, wxST_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, ID_STATUS_BAR, "status_line");
+    createMainPanel();
+    createBanner();
+    createSearchForm();
+    createOptionsNotebook();
+    createFileList();
+    createShowAllAndTargetColumn();
+    setHeadingFonts();
+    placeFrame();
+}
 
-    // Menus
+void PelvarFrm::createMenus()
+{
     menuBar = new wxMenuBar();
     if (Layout::fourMenus) {
         menuFile = new wxMenu();
@@ -76,25 +90,30 @@ void PelvarFrm::CreateGUIControls()
         menuBar->Append(menuHelp, "Help");
     }
     SetMenuBar(menuBar);
+}
 
-    // Status bar; its text comes with the interface texts.
-    CreateStatusBar(1, wxST_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, ID_STATUS_BAR, "status_line");
-
-    // Main panel and result notebook. On Windows the notebook's default
-    // window name is "notebook"; the AUI notebook takes none.
+// The main panel and the result notebook. On Windows the notebook's default
+// window name is "notebook"; the AUI notebook takes none.
+void PelvarFrm::createMainPanel()
+{
     WxPanel1 = new wxPanel(this, ID_WXPANEL1, wxPoint(0, 35), wxSize(950, 670), wxTAB_TRAVERSAL | wxNO_BORDER,
                            "panel");
     WxNotebook1 = new ResultNotebook(WxPanel1, ID_WXNOTEBOOK1, wxPoint(320, 24), wxSize(615, 590),
                                      Layout::resultNotebookStyle);
+}
 
-    // The banner: a child of the frame, sized to the laid-out page. A page
-    // taller than 35 pixels overlaps the main panel.
+// The banner: a child of the frame, sized to the laid-out page. A page
+// taller than 35 pixels overlaps the main panel.
+void PelvarFrm::createBanner()
+{
     html = new wxHtmlWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(950, 60), wxHW_SCROLLBAR_NEVER, "htmlWindow");
     html->SetBorders(0);
     html->LoadPage(Platform::dataFile("StartupPage.html"));
     html->SetSize(html->GetInternalRepresentation()->GetWidth(), html->GetInternalRepresentation()->GetHeight());
+}
 
-    // Search form
+void PelvarFrm::createSearchForm()
+{
     labelSearch = new wxStaticText(WxPanel1, wxID_ANY, "Write characters/regular expressions:",
                                    Layout::labelSearch.position(), Layout::labelSearch.size(), 0, "");
     textSearch = new MyTextCtrl(WxPanel1, ID_TEXT_SEARCH, "", Layout::textSearch.position(), Layout::textSearch.size(),
@@ -109,8 +128,12 @@ void PelvarFrm::CreateGUIControls()
                               wxDefaultValidator, "");
     if (!Layout::searchButtonBeforeKeyb)
         makeSearchButton();
+}
 
-    // Options notebook with its two tabs
+// The options notebook with its two tabs, and the controls of the search
+// tab that come before the file list in the Tab order.
+void PelvarFrm::createOptionsNotebook()
+{
     MenuBook = new wxNotebook(WxPanel1, ID_MENUBOOK, wxPoint(13, 81), wxSize(295, 300), 0, "notebook");
     WxNoteBookPage2 = new wxPanel(MenuBook, ID_PAGE_SEARCH, wxPoint(4, 24), wxSize(247, 390),
                                   wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
@@ -133,8 +156,11 @@ void PelvarFrm::CreateGUIControls()
 
     regExListBox = new wxListBox(WxNoteBookPage3, ID_REGEX_LIST, Layout::regExListBox.position(),
                                  Layout::regExListBox.size(), 0, nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
+}
 
-    // File list, filled from its file as soon as it exists
+// The file list, filled from its file as soon as it exists, and its buttons.
+void PelvarFrm::createFileList()
+{
     MainList = new wxCheckListBox(WxPanel1, ID_MAIN_LIST, wxPoint(13, 394), wxSize(295, 187), 0, nullptr, wxLB_SINGLE,
                                   wxDefaultValidator, "listBox");
     getFileArray();
@@ -145,8 +171,11 @@ void PelvarFrm::CreateGUIControls()
                                 Layout::buttonRemove.size(), 0, wxDefaultValidator, "WxButton2");
     buttonRemoveAll = new wxButton(WxPanel1, ID_BUTTON_REMOVE_ALL, "Remove All", Layout::buttonRemoveAll.position(),
                                    Layout::buttonRemoveAll.size(), 0, wxDefaultValidator, "WxButton1");
+}
 
-    // Rest of the search page: Show all and the target column
+// The rest of the search tab.
+void PelvarFrm::createShowAllAndTargetColumn()
+{
     buttonOpenFile = new wxButton(WxNoteBookPage2, ID_BUTTON_SHOW_ALL, "Show all", Layout::buttonOpenFile.position(),
                                   Layout::buttonOpenFile.size(), 0, wxDefaultValidator, "WxButton3");
     labelSetColumn = new wxStaticText(WxNoteBookPage2, wxID_ANY, "Target column:", Layout::labelSetColumn.position(),
@@ -157,8 +186,10 @@ void PelvarFrm::CreateGUIControls()
                                Layout::columnRight.size(), 0, wxDefaultValidator, "");
     targetColumn = new wxTextCtrl(WxNoteBookPage2, ID_TARGET_COLUMN, "A", Layout::targetColumn.position(),
                                   Layout::targetColumn.size(), wxTE_READONLY | wxTE_CENTRE, wxDefaultValidator, "");
+}
 
-    // Bold headings
+void PelvarFrm::setHeadingFonts()
+{
     const wxFont bold(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "",
                       wxFONTENCODING_DEFAULT);
     if (Layout::boldOptionsNotebook) {
@@ -171,8 +202,11 @@ void PelvarFrm::CreateGUIControls()
     }
     labelSearch->SetFont(bold);
     labelPosition->SetFont(bold);
+}
 
-    // The frame: the position is undone by centring on the screen.
+// The position is undone by centring on the screen.
+void PelvarFrm::placeFrame()
+{
     SetSize(10, 10, 950, Layout::frameHeight, wxSIZE_AUTO);
     SetTitle("Ulmik Kestrom");
     Centre(wxBOTH);

@@ -23,7 +23,7 @@ wxEND_EVENT_TABLE()
 
 MyTextCtrl::MyTextCtrl(wxWindow* parent, int id, const wxString& value, const wxPoint& pos, const wxSize& size,
                        int style, const wxValidator& validator, const wxString& name)
-    : wxTextCtrl(parent, id, value, pos, size, style, validator, name), insertPosition(0)
+    : wxTextCtrl(parent, id, value, pos, size, style, validator, name)
 {
 }
 

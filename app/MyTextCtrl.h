@@ -16,7 +16,7 @@ public:
     void OnKeyUp(wxKeyEvent& event);
 
     // The remembered caret: a character index, 0 before the first character.
-    int insertPosition;
+    int insertPosition = 0;
 
 private:
     void recordCaret();

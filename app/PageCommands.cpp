@@ -16,7 +16,6 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 
 namespace {
 
@@ -32,12 +31,6 @@ wxString columnLetter(int column)
     return "+";
 }
 
-void showMessage(const wxString& text)
-{
-    wxMessageBox(text, "Message", wxOK | wxCENTRE);
-}
-
-// "Result-", the counter, "-", the day as ddmmyy, ".txt".
 wxString defaultSaveName(int number, const wxDateTime& day)
 {
     return wxString::Format("Result-%d-", number) + day.Format("%d%m%y") + ".txt";
@@ -81,11 +74,11 @@ void PelvarFrm::OnSaveAs(wxCommandEvent&)
 {
     const int selectedPage = WxNotebook1->GetSelection();
     if (searchIndex == 0) {
-        showMessage(getUIItem(62));
+        showMessage(UI_MSG_NOTHING_TO_SAVE);
         return;
     }
 
-    wxFileDialog dialog(this, getUIItem(56), "", "", saveWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+    wxFileDialog dialog(this, getUIItem(UI_SAVE_TITLE), "", "", saveWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
                         wxDefaultPosition);
     dialog.SetFilename(defaultSaveName(saveFileNumber, wxDateTime::Now()));
     if (dialog.ShowModal() != wxID_OK)
@@ -118,7 +111,7 @@ void PelvarFrm::OnPrint(wxCommandEvent&)
 {
     const int selectedPage = WxNotebook1->GetSelection();
     if (searchIndex == 0) {
-        showMessage(getUIItem(57));
+        showMessage(UI_MSG_NOTHING_TO_PRINT);
         return;
     }
 

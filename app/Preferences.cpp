@@ -1,3 +1,4 @@
+// What the lines of settings_pref mean, to start-up and the settings dialog.
 #include "Preferences.h"
 
 wxString Preferences::line(const wxArrayString& lines, unsigned int n)

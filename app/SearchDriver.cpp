@@ -23,7 +23,6 @@
 #include <wx/checklst.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
-#include <wx/msgdlg.h>
 
 using FileListPaths::isOldSearch;
 
@@ -66,8 +65,8 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
     const int searchColumn = column;
     const int eventId = event.GetId();
 
-    if (const int refusal = searchRefusal(pattern.shown(), names[0], eventId)) {
-        wxMessageBox(getUIItem(refusal), "Message", wxOK | wxCENTRE);
+    if (const std::optional<UITextId> refusal = searchRefusal(pattern.shown(), names[0], eventId)) {
+        showMessage(*refusal);
         return;
     }
 
@@ -75,13 +74,15 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
         for (int k = 0; k < numOfNames; ++k) {
             Search* page = newResultPage(client);
             page->openFile(&names[k], 1);
-            wxGrid* grid = openResultPage(page, getUIItem(51) + titleName(names[k], searchNumber) + getUIItem(52),
-                                          client);
+            const wxString title = getUIItem(UI_SHOW_ALL_BEFORE_NAME) + titleName(names[k], searchNumber)
+                                   + getUIItem(UI_SHOW_ALL_AFTER_NAME);
+            wxGrid* grid = openResultPage(page, title, client);
             const int rows = gridCount(page->getFileArrayLength(0));
             grid->SetTable(new ResultGridTable(page->getWholeFile(0), rows, gridCount(page->getNumberOfColumns())),
                            true, wxGrid::wxGridSelectCells);
-            finishResultPage(getUIItem(51) + " " + statusName(names[k], searchNumber) + " " + getUIItem(52) + ", "
-                                 + wxString::Format("%d", rows) + getUIItem(76),
+            finishResultPage(getUIItem(UI_SHOW_ALL_BEFORE_NAME) + " " + statusName(names[k], searchNumber) + " "
+                                 + getUIItem(UI_SHOW_ALL_AFTER_NAME) + ", " + wxString::Format("%d", rows)
+                                 + getUIItem(UI_STATUS_ROWS),
                              names[k]);
         }
         return;
@@ -93,12 +94,12 @@ void PelvarFrm::OnSearch(wxCommandEvent& event)
     page->setCollationPath(collPath);
     page->setIgnorePath(ignorePath);
     page->seek(searchColumn);
-    const wxString where = numOfNames >= 2 ? getUIItem(53) : titleName(names[0], searchNumber);
+    const wxString where = numOfNames >= 2 ? getUIItem(UI_SEVERAL_FILES) : titleName(names[0], searchNumber);
     openResultPage(page, pattern.shown() + " @ " + where + " (" + targetColumn->GetValue() + ")", client);
     getSearchResults(page, numOfNames, names.get());
 
-    wxString status = getUIItem(74) + "\"" + pattern.shown() + "\", "
-                      + wxString::Format("%d", page->getNumberOfResults()) + getUIItem(76) + "\t";
+    wxString status = getUIItem(UI_STATUS_SEARCH_FOR) + "\"" + pattern.shown() + "\", "
+                      + wxString::Format("%d", page->getNumberOfResults()) + getUIItem(UI_STATUS_ROWS) + "\t";
     for (int k = 0; k < numOfNames; ++k) {
         if (k > 0)
             status += ", ";
@@ -181,24 +182,24 @@ void PelvarFrm::getSearchResults(Search* searchObj, int, wxString*)
 
 // The checks in their fixed order; the collation checks hold for "Show all"
 // too.
-int PelvarFrm::searchRefusal(const wxString& pattern, const wxString& firstPath, int eventId)
+std::optional<UITextId> PelvarFrm::searchRefusal(const wxString& pattern, const wxString& firstPath, int eventId)
 {
     if (firstPath.empty())
-        return 39;
+        return UI_MSG_NO_FILE_TICKED;
     if (isOldSearch(firstPath) && WxNotebook1->GetPageCount() == 0)
-        return 78;
+        return UI_MSG_NO_PREVIOUS_SEARCH;
     if (Search::getCollation()) {
         if (collPath.empty() || !wxFileExists(collPath))
-            return 71;
+            return UI_MSG_NO_COLLATION_FILE;
         if (!isEvenCharacters(collPath))
-            return 73;
+            return UI_MSG_COLLATION_PAIRS;
         if (!ignorePath.empty() && !wxFileExists(ignorePath))
-            return 72;
+            return UI_MSG_NO_IGNORED_FILE;
     }
     const bool searches = eventId == ID_BUTTON_SEARCH || eventId == ID_TEXT_SEARCH;
     if ((pattern.empty() || !searches) && eventId != ID_BUTTON_SHOW_ALL)
-        return 40;
-    return 0;
+        return UI_MSG_EMPTY_PATTERN;
+    return std::nullopt;
 }
 
 Search* PelvarFrm::newResultPage(const wxSize& client)

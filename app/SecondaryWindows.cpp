@@ -17,7 +17,7 @@
 void PelvarFrm::OnPreferences(wxCommandEvent&)
 {
     if (!preferences) {
-        preferences = new PelvarPref(this, getUIItem(6), wxPoint(10, 10), wxSize(550, 400),
+        preferences = new PelvarPref(this, getUIItem(UI_SETTINGS_TITLE), wxPoint(10, 10), wxSize(550, 400),
                                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxFULL_REPAINT_ON_RESIZE);
         preferences->Show(true);
     } else if (!preferences->IsShown()) {
@@ -31,7 +31,7 @@ void PelvarFrm::OnKeyboard(wxCommandEvent&)
 {
     const wxIcon icon(Frame_XPM);
     if (!keyboard) {
-        keyboard = new PelvarKeyb(this, getUIItem(9), wxPoint(10, 10),
+        keyboard = new PelvarKeyb(this, getUIItem(UI_KEYBOARD_TITLE), wxPoint(10, 10),
                                   wxSize(530, Platform::Keyboard::windowHeight),
                                   wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
                                       wxFULL_REPAINT_ON_RESIZE);

@@ -1,3 +1,5 @@
+// The main window's settings values: the save counter and the result font,
+// from and to the lines of their files.
 #include "SettingsValues.h"
 
 #include <climits>

@@ -1,5 +1,5 @@
 // The interface texts: every label, title and message of the program by its
-// fixed number, in the current interface language.
+// fixed number (named in UITextIds.h), in the current interface language.
 #pragma once
 
 #include <memory>

@@ -54,45 +54,9 @@ wxEND_EVENT_TABLE()
 
 PelvarFrm::PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& position, const wxSize& size,
                      long style)
-    : searchNumber(0),
-      saveFileNumber(0),
-      searchIndex(0),
-      column(0),
-      keybToRegExp(false),
-      fontDialog(nullptr),
-      textSearch(nullptr),
-      targetColumn(nullptr),
-      buttonKeyb(nullptr),
-      buttonSearch(nullptr),
-      buttonOpenFile(nullptr),
-      checkBeginning(nullptr),
-      checkInside(nullptr),
-      checkEnd(nullptr),
-      buttonAdd(nullptr),
-      buttonRemove(nullptr),
-      buttonRemoveAll(nullptr),
-      labelSearch(nullptr),
-      labelPosition(nullptr),
-      labelSetColumn(nullptr),
-      menuBar(nullptr),
-      menuFile(nullptr),
-      menuSettings(nullptr),
-      menuView(nullptr),
-      menuHelp(nullptr),
-      MenuBook(nullptr),
-      WxPanel1(nullptr),
-      WxNotebook1(nullptr),
-      WxNoteBookPage2(nullptr),
-      WxNoteBookPage3(nullptr),
-      MainList(nullptr),
-      regExListBox(nullptr),
-      html(nullptr),
-      columnLeft(nullptr),
-      columnRight(nullptr)
 {
     Create(parent, wxID_ANY, title, position, size, style, "frame");
 
-    // Paths and settings lines start empty (the members' own construction).
     // The file list's reload below creates settings_openfiles, so the first
     // run must be recognised before it.
     const bool firstRun = !wxFileExists(Platform::dataFile("settings_openfiles"));
@@ -103,8 +67,6 @@ PelvarFrm::PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& pos
     grids.assign(maxResultPages, nullptr);
     searchStatusText.assign(maxResultPages, wxString());
 
-    // The counters, the keyboard's target and column A are set by the
-    // member initialisers above.
     CreateGUIControls();
     setPredefRegEx();
 
@@ -130,7 +92,7 @@ PelvarFrm::PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& pos
     if (firstRun) {
         // The window is on screen before the welcome appears over it.
         Show(true);
-        wxMessageBox(getUIItem(79), getUIItem(80), wxOK | wxCENTRE);
+        wxMessageBox(getUIItem(UI_FIRST_RUN_MESSAGE), getUIItem(UI_FIRST_RUN_CAPTION), wxOK | wxCENTRE);
     }
 }
 

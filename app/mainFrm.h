@@ -1,9 +1,11 @@
 // The main window: menus, search form, file list, result notebook and status
 // bar, and the services through which the settings dialog and the keyboard
-// reach the rest of the program.
+// reach the rest of the program. Each section below names the file that
+// holds it.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -14,6 +16,7 @@
 #include "Platform.h"
 #include "SaveCounter.h"
 #include "StringTable.h"
+#include "UITextIds.h"
 
 class MyTextCtrl;
 class PelvarKeyb;
@@ -45,6 +48,7 @@ public:
     // that needs more makes more room.
     static constexpr int maxResultPages = 1000;
 
+    // The window, its paths and flags (mainFrm.cpp).
     PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& position, const wxSize& size, long style);
     virtual ~PelvarFrm();
 
@@ -60,22 +64,28 @@ public:
     bool getFileSelectedBool();
     void setPrefItem(unsigned int prefID, wxString prefValue);
 
-    // Controls and menus.
+    // Controls and menus (MainControls.cpp).
     void CreateGUIControls();
 
-    // Interface texts.
+    // Interface texts (Relabel.cpp).
     void refreshUI();
     void setUILanguage(int languageID);
     wxString getUIItem(int itemID);
     int getCurrentUILanguage();
+    // Interface text item in a message box captioned "Message", without a
+    // parent window.
+    void showMessage(UITextId item);
+    // The file types of the Open dialog and of the settings dialog's file
+    // choosers: text files, then all files.
+    wxString fileDialogFilter();
 
-    // Search driver.
+    // Search driver (SearchDriver.cpp).
     void OnSearch(wxCommandEvent& event);
     wxString getTextWithPosition();
     wxString* getFileSelected(int& numOfNames);
     void createOldSearch();
 
-    // File list.
+    // File list (FileList.cpp).
     void getFileArray();
     void setFileArray(wxString name, wxString path, int eventId);
     void OnOpen(wxCommandEvent& event);
@@ -83,7 +93,7 @@ public:
     void readOpenPath();
     void writeOpenPath();
 
-    // Settings files.
+    // The main window's settings files (MainWindowSettingsFiles.cpp).
     void getPreferences();
     // Line prefID of settings_pref as start-up read it, counted from 1; ""
     // for 0 and for a line the file lacks.
@@ -94,7 +104,7 @@ public:
     void loadFontData();
     void saveFontData();
 
-    // Result page commands.
+    // Result page commands (PageCommands.cpp).
     void OnSaveAs(wxCommandEvent& event);
     // The cells of that page's grid as a string table, or null when the
     // memory cannot be had. The window keeps the table until the next copy;
@@ -110,11 +120,11 @@ public:
     void OnFont(wxCommandEvent& event);
     void OnDoubleClicked(wxCommandEvent& event);
 
-    // Help and about.
+    // Help and about (HelpAbout.cpp).
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
 
-    // Settings dialog and keyboard.
+    // Settings dialog and keyboard (SecondaryWindows.cpp).
     void OnPreferences(wxCommandEvent& event);
     void OnKeyboard(wxCommandEvent& event);
     void setCharToSearch(wxString key);
@@ -127,24 +137,39 @@ public:
     std::unique_ptr<wxFont> cellFont;
 
 protected:
+    // mainFrm.cpp
     void setSearchColumn(int col);
     int getSearchColumn();
     void setArrangeArrays(int ind);
+    // SearchDriver.cpp
     bool isEvenCharacters(wxString filename);
 
 private:
     // Lets the GUI tests read the page tables, counters and paths.
     friend struct FrameTestAccess;
 
+    // Steps of CreateGUIControls (MainControls.cpp): the order they run in
+    // is the Tab order.
+    void createMenus();
+    void createMainPanel();
+    void createBanner();
+    void createSearchForm();
+    void createOptionsNotebook();
+    void createFileList();
+    void createShowAllAndTargetColumn();
+    void setHeadingFonts();
+    void placeFrame();
+
+    // Search driver (SearchDriver.cpp).
     void getSearchResults(Search* searchObj, int numOfNames, wxString* names);
 
     // Steps of OnSearch: the pattern from the search field and the position
-    // boxes; the interface text of the first check that refuses the search
-    // (0 when none does); a new page at index searchIndex, with room made in
-    // the page tables; the page added with its grid and close button; and,
-    // once the grid is filled, its set-up and status text.
+    // boxes; the interface text of the first check that refuses the search,
+    // none when no check does; a new page at index searchIndex, with room
+    // made in the page tables; the page added with its grid and close button;
+    // and, once the grid is filled, its set-up and status text.
     SearchPattern searchPattern();
-    int searchRefusal(const wxString& pattern, const wxString& firstPath, int eventId);
+    std::optional<UITextId> searchRefusal(const wxString& pattern, const wxString& firstPath, int eventId);
     Search* newResultPage(const wxSize& client);
     wxGrid* openResultPage(Search* page, const wxString& title, const wxSize& client);
     void finishResultPage(const wxString& status, const wxString& pagePath);
@@ -154,14 +179,15 @@ private:
     StringTable saveCopy;
     std::vector<wxString*> saveRows;
 
-    int searchNumber;
+    int searchNumber = 0;
     SaveCounter saveFileNumber;
     // The page tables: entry i of searchObjects, grids and searchStatusText
     // describes result page i, in notebook order, for every i below
     // searchIndex. All three always have the same size.
     std::vector<Search*> searchObjects;
-    int searchIndex;
-    int column;
+    int searchIndex = 0;
+    // The target column, 0 for A.
+    int column = 0;
     std::unique_ptr<PelvarSave> save;
     std::unique_ptr<PelvarPrint> print;
     wxString collPath;
@@ -169,44 +195,44 @@ private:
     wxString openPath;
     std::unique_ptr<PelvarUILanguage> lang;
     wxArrayString prefArray;
-    bool keybToRegExp;
+    bool keybToRegExp = false;
     std::vector<wxString> searchStatusText;
-    wxFontDialog* fontDialog;
+    wxFontDialog* fontDialog = nullptr;
 
     // Controls: child windows, owned by the toolkit.
-    MyTextCtrl* textSearch;
-    wxTextCtrl* targetColumn;
-    wxButton* buttonKeyb;
-    wxButton* buttonSearch;
-    wxButton* buttonOpenFile;
-    wxCheckBox* checkBeginning;
-    wxCheckBox* checkInside;
-    wxCheckBox* checkEnd;
-    wxButton* buttonAdd;
-    wxButton* buttonRemove;
-    wxButton* buttonRemoveAll;
-    wxStaticText* labelSearch;
-    wxStaticText* labelPosition;
-    wxStaticText* labelSetColumn;
-    wxMenuBar* menuBar;
-    wxMenu* menuFile;
-    wxMenu* menuSettings; // null where the menu bar has no Settings menu
-    wxMenu* menuView;
-    wxMenu* menuHelp;
-    wxNotebook* MenuBook;
-    wxPanel* WxPanel1;
-    ResultNotebook* WxNotebook1;
-    wxPanel* WxNoteBookPage2;
-    wxPanel* WxNoteBookPage3;
+    MyTextCtrl* textSearch = nullptr;
+    wxTextCtrl* targetColumn = nullptr;
+    wxButton* buttonKeyb = nullptr;
+    wxButton* buttonSearch = nullptr;
+    wxButton* buttonOpenFile = nullptr;
+    wxCheckBox* checkBeginning = nullptr;
+    wxCheckBox* checkInside = nullptr;
+    wxCheckBox* checkEnd = nullptr;
+    wxButton* buttonAdd = nullptr;
+    wxButton* buttonRemove = nullptr;
+    wxButton* buttonRemoveAll = nullptr;
+    wxStaticText* labelSearch = nullptr;
+    wxStaticText* labelPosition = nullptr;
+    wxStaticText* labelSetColumn = nullptr;
+    wxMenuBar* menuBar = nullptr;
+    wxMenu* menuFile = nullptr;
+    wxMenu* menuSettings = nullptr; // null where the menu bar has no Settings menu
+    wxMenu* menuView = nullptr;
+    wxMenu* menuHelp = nullptr;
+    wxNotebook* MenuBook = nullptr;
+    wxPanel* WxPanel1 = nullptr;
+    ResultNotebook* WxNotebook1 = nullptr;
+    wxPanel* WxNoteBookPage2 = nullptr;
+    wxPanel* WxNoteBookPage3 = nullptr;
     std::vector<wxGrid*> grids;
-    wxCheckListBox* MainList;
+    wxCheckListBox* MainList = nullptr;
     // Whether entry 0 of MainList is the old search: not when the list file
     // lacked that line and could not be given it.
     bool listStartsWithOldSearch = true;
-    wxListBox* regExListBox;
-    wxHtmlWindow* html;
-    wxButton* columnLeft;
-    wxButton* columnRight;
+    wxListBox* regExListBox = nullptr;
+    wxHtmlWindow* html = nullptr;
+    wxButton* columnLeft = nullptr;
+    wxButton* columnRight = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,3 +1,5 @@
+// The virtual keyboard window: its keys, read from data/characters.txt, and
+// what a key does.
 #include "Keyb.h"
 
 #include "ControlIds.h"
@@ -23,7 +25,6 @@ wxEND_EVENT_TABLE()
 // Keys stand 45 pixels apart in a row, rows 25 apart, touching; the same on
 // every platform. The file is read here only, once.
 PelvarKeyb::PelvarKeyb(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : keybPanel(nullptr), keybButton()
 {
     Create(parent, wxID_ANY, title, pos, size, style);
 

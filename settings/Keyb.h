@@ -26,8 +26,8 @@ public:
     wxString getCharString();
 
     // Child windows, owned by the toolkit. Key k is keybButton[k / 11][k % 11].
-    wxPanel* keybPanel;
-    wxButton* keybButton[rows][columns];
+    wxPanel* keybPanel = nullptr;
+    wxButton* keybButton[rows][columns] = {};
 
 private:
     wxDECLARE_EVENT_TABLE();

@@ -1,3 +1,5 @@
+// The settings dialog's window: its controls, filled from its files, and
+// their texts in the interface language.
 #include "Pref.h"
 
 #include "ControlIds.h"
@@ -37,12 +39,9 @@ wxBEGIN_EVENT_TABLE(PelvarPref, wxDialog)
     EVT_ACTIVATE (                                 PelvarPref::OnActivateKeyb)
 wxEND_EVENT_TABLE()
 
-namespace {
+namespace Layout = Platform::PrefDialog;
 
-wxString uiItem(int item)
-{
-    return parentFrame->getUIItem(item);
-}
+namespace {
 
 // The name of an existing file named by a settings line, for the read-only
 // file fields; "" when the line is empty or its file is gone.
@@ -65,8 +64,6 @@ wxFont labelFont(wxFontWeight weight)
 // the main window's interface texts, whatever parent the dialog was given.
 PelvarPref::PelvarPref(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
 {
-    namespace Layout = Platform::PrefDialog;
-
     Create(parent, wxID_ANY, title, pos, size, style, "dialog");
 
     // The controls show what the lines mean as start-up reads them, so that
@@ -74,89 +71,12 @@ PelvarPref::PelvarPref(wxWindow* parent, const wxString& title, const wxPoint& p
     getPreferences();
     const Preferences stored = Preferences::fromLines(prefArray);
 
-    prefPanel = new wxPanel(this, ID_PREF_PANEL, wxPoint(0, 0), wxSize(550, 450), wxTAB_TRAVERSAL | wxNO_BORDER,
-                            "panel");
-    prefBook = new wxNotebook(prefPanel, ID_PREF_BOOK, wxPoint(5, 0), wxSize(540, 330), 0, "notebook");
-    prefBookPage1 = new wxPanel(prefBook, ID_PREF_PAGE1, wxPoint(5, 0), wxSize(540, 330),
-                                wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
-    prefBookPage2 = new wxPanel(prefBook, ID_PREF_PAGE2, wxPoint(5, 0), wxSize(540, 330),
-                                wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
-    prefBook->AddPage(prefBookPage1, uiItem(23), false, -1);
-    prefBook->AddPage(prefBookPage2, uiItem(24), false, -1);
-
-    // Page 1: the collation options and their files.
-    labelTabHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(25), Layout::labelTabHeader.position(),
-                                      Layout::labelTabHeader.size(), 0, "");
-    checkCollation = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_COLLATION, uiItem(26), Layout::checkCollation.position(),
-                                    Layout::checkCollation.size(), 0, wxDefaultValidator, "Collation checkbox");
-    checkCollation->SetValue(stored.collation);
-    checkBegin = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_BEGIN, uiItem(63), Layout::checkBegin.position(),
-                                Layout::checkBegin.size(), 0, wxDefaultValidator, "");
-    checkEnd = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_END, uiItem(64), Layout::checkEnd.position(),
-                              Layout::checkEnd.size(), 0, wxDefaultValidator, "");
-    // Exactly one direction is checked.
-    checkEnd->SetValue(stored.fromEnd);
-    checkBegin->SetValue(!stored.fromEnd);
-    checkCase = new wxCheckBox(prefBookPage1, wxID_ANY, uiItem(65), Layout::checkCase.position(), Layout::checkCase.size(),
-                               0, wxDefaultValidator, "");
-    checkCase->SetValue(!stored.foldCase);
-    labelAlphSelect = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(42), Layout::labelAlphSelect.position(),
-                                       Layout::labelAlphSelect.size(), 0, "");
-    textPath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", Layout::textPath.position(), Layout::textPath.size(),
-                              wxTE_READONLY, wxDefaultValidator, "");
-    textPath->SetValue(shownFileName(stored.collationPath));
-    buttonSelect = new wxButton(prefBookPage1, ID_PREF_BUTTON_SELECT, uiItem(43), Layout::buttonSelect.position(),
-                                Layout::buttonSelect.size(), 0, wxDefaultValidator, "Select button");
-    labelIgnore = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(66), Layout::labelIgnore.position(),
-                                   Layout::labelIgnore.size(), 0, "");
-    ignorePath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", Layout::ignorePath.position(), Layout::ignorePath.size(),
-                                wxTE_READONLY, wxDefaultValidator, "");
-    ignorePath->SetValue(shownFileName(stored.ignoredPath));
-    buttonIgnore = new wxButton(prefBookPage1, ID_PREF_BUTTON_IGNORE, uiItem(43), Layout::buttonIgnore.position(),
-                                Layout::buttonIgnore.size(), 0, wxDefaultValidator, "Ignore button");
-
-    // Page 1: the interface language. The radio box shows the language in
-    // force; line 3 of the settings is not read here.
-    labelUIHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(29), Layout::labelUIHeader.position(),
-                                     Layout::labelUIHeader.size(), 0, "UI properties");
-    arrayStringFor_WxRadioBox1.Add(uiItem(45));
-    arrayStringFor_WxRadioBox1.Add(uiItem(46));
-    arrayStringFor_WxRadioBox1.Add(uiItem(47));
-    wxRadioBox1 = new wxRadioBox(prefBookPage1, ID_PREF_RADIO_LANGUAGE, uiItem(30), Layout::radioBox.position(),
-                                 Layout::radioBox.size(), arrayStringFor_WxRadioBox1, 0, wxRA_SPECIFY_ROWS,
-                                 wxDefaultValidator, "WxRadioBox1");
-    wxRadioBox1->SetSelection(parentFrame->getCurrentUILanguage() - 1);
-
-    // Page 2: the stored regular expressions.
-    predefRexex = new wxStaticText(prefBookPage2, wxID_ANY, uiItem(24), Layout::predefRexex.position(),
-                                   Layout::predefRexex.size(), 0, "");
-    insertRexEx = new MyTextCtrl(prefBookPage2, wxID_ANY, "", Layout::insertRexEx.position(), Layout::insertRexEx.size(), 0,
-                                 wxDefaultValidator, "");
-    addRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_ADD_REGEX, uiItem(20), Layout::addRegEx.position(),
-                            Layout::addRegEx.size(), 0, wxDefaultValidator, "Add button");
-    remRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_REGEX, uiItem(21), Layout::remRegEx.position(),
-                            Layout::remRegEx.size(), 0, wxDefaultValidator, "Remove rexEx");
-    remAllRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_ALL_REGEX, uiItem(22), Layout::remAllRegEx.position(),
-                               Layout::remAllRegEx.size(), 0, wxDefaultValidator, "Remove all rexEx");
-    buttonVK = new wxButton(prefBookPage2, ID_PREF_BUTTON_VK, uiItem(48), Layout::buttonVK.position(),
-                            Layout::buttonVK.size(), 0, wxDefaultValidator, "VK");
-    regExBox = new wxCheckListBox(prefBookPage2, ID_PREF_REGEX_BOX, Layout::regExBox.position(), Layout::regExBox.size(), 0,
-                                  nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
-    initRegexBox();
-
-    buttonOK = new wxButton(prefPanel, ID_PREF_BUTTON_OK, uiItem(31), Layout::buttonOK.position(), Layout::buttonOK.size(),
-                            0, wxDefaultValidator, "OK button");
-    buttonClose = new wxButton(prefPanel, ID_PREF_BUTTON_CLOSE, uiItem(32), Layout::buttonClose.position(),
-                               Layout::buttonClose.size(), 0, wxDefaultValidator, "Close button");
-
-    labelTabHeader->SetFont(labelFont(wxFONTWEIGHT_BOLD));
-    predefRexex->SetFont(labelFont(wxFONTWEIGHT_BOLD));
-    labelAlphSelect->SetFont(labelFont(wxFONTWEIGHT_NORMAL));
-    labelUIHeader->SetFont(labelFont(wxFONTWEIGHT_BOLD));
-    for (wxWindow* control : {static_cast<wxWindow*>(checkCollation), static_cast<wxWindow*>(labelIgnore),
-                              static_cast<wxWindow*>(checkBegin), static_cast<wxWindow*>(checkEnd),
-                              static_cast<wxWindow*>(checkCase), static_cast<wxWindow*>(wxRadioBox1)})
-        control->SetFont(labelFont(wxFONTWEIGHT_NORMAL));
+    createNotebook();
+    createCollationControls(stored);
+    createLanguageControls();
+    createExpressionControls();
+    createDialogButtons();
+    setLabelFonts();
 
     if (!checkCollation->IsChecked())
         enableCollationControls(false);
@@ -169,31 +89,142 @@ PelvarPref::PelvarPref(wxWindow* parent, const wxString& title, const wxPoint& p
 // the notebook and every control.
 PelvarPref::~PelvarPref() = default;
 
+wxString PelvarPref::uiItem(UITextId item) const
+{
+    return parentFrame->getUIItem(item);
+}
+
+void PelvarPref::createNotebook()
+{
+    prefPanel = new wxPanel(this, ID_PREF_PANEL, wxPoint(0, 0), wxSize(550, 450), wxTAB_TRAVERSAL | wxNO_BORDER,
+                            "panel");
+    prefBook = new wxNotebook(prefPanel, ID_PREF_BOOK, wxPoint(5, 0), wxSize(540, 330), 0, "notebook");
+    prefBookPage1 = new wxPanel(prefBook, ID_PREF_PAGE1, wxPoint(5, 0), wxSize(540, 330),
+                                wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    prefBookPage2 = new wxPanel(prefBook, ID_PREF_PAGE2, wxPoint(5, 0), wxSize(540, 330),
+                                wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    prefBook->AddPage(prefBookPage1, uiItem(UI_PREF_TAB_SORTING), false, -1);
+    prefBook->AddPage(prefBookPage2, uiItem(UI_PREF_TAB_EXPRESSIONS), false, -1);
+}
+
+void PelvarPref::createCollationControls(const Preferences& stored)
+{
+    labelTabHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(UI_PREF_SORTING_HEADER),
+                                      Layout::labelTabHeader.position(), Layout::labelTabHeader.size(), 0, "");
+    checkCollation = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_COLLATION, uiItem(UI_PREF_CHECK_COLLATION),
+                                    Layout::checkCollation.position(), Layout::checkCollation.size(), 0,
+                                    wxDefaultValidator, "Collation checkbox");
+    checkCollation->SetValue(stored.collation);
+    checkBegin = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_BEGIN, uiItem(UI_PREF_FROM_BEGINNING),
+                                Layout::checkBegin.position(), Layout::checkBegin.size(), 0, wxDefaultValidator, "");
+    checkEnd = new wxCheckBox(prefBookPage1, ID_PREF_CHECK_END, uiItem(UI_PREF_FROM_END), Layout::checkEnd.position(),
+                              Layout::checkEnd.size(), 0, wxDefaultValidator, "");
+    // Exactly one direction is checked.
+    checkEnd->SetValue(stored.fromEnd);
+    checkBegin->SetValue(!stored.fromEnd);
+    checkCase = new wxCheckBox(prefBookPage1, wxID_ANY, uiItem(UI_PREF_CASE), Layout::checkCase.position(),
+                               Layout::checkCase.size(), 0, wxDefaultValidator, "");
+    checkCase->SetValue(!stored.foldCase);
+    labelAlphSelect = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(UI_PREF_COLLATION_FILE),
+                                       Layout::labelAlphSelect.position(), Layout::labelAlphSelect.size(), 0, "");
+    textPath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", Layout::textPath.position(), Layout::textPath.size(),
+                              wxTE_READONLY, wxDefaultValidator, "");
+    textPath->SetValue(shownFileName(stored.collationPath));
+    buttonSelect = new wxButton(prefBookPage1, ID_PREF_BUTTON_SELECT, uiItem(UI_PREF_BROWSE),
+                                Layout::buttonSelect.position(), Layout::buttonSelect.size(), 0, wxDefaultValidator,
+                                "Select button");
+    labelIgnore = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(UI_PREF_IGNORED_FILE),
+                                   Layout::labelIgnore.position(), Layout::labelIgnore.size(), 0, "");
+    ignorePath = new wxTextCtrl(prefBookPage1, wxID_ANY, "", Layout::ignorePath.position(), Layout::ignorePath.size(),
+                                wxTE_READONLY, wxDefaultValidator, "");
+    ignorePath->SetValue(shownFileName(stored.ignoredPath));
+    buttonIgnore = new wxButton(prefBookPage1, ID_PREF_BUTTON_IGNORE, uiItem(UI_PREF_BROWSE),
+                                Layout::buttonIgnore.position(), Layout::buttonIgnore.size(), 0, wxDefaultValidator,
+                                "Ignore button");
+}
+
+// The radio box shows the language in force; line 3 of the settings is not
+// read here.
+void PelvarPref::createLanguageControls()
+{
+    labelUIHeader = new wxStaticText(prefBookPage1, wxID_ANY, uiItem(UI_PREF_INTERFACE_HEADER),
+                                     Layout::labelUIHeader.position(), Layout::labelUIHeader.size(), 0,
+                                     "UI properties");
+    arrayStringFor_WxRadioBox1.Add(uiItem(UI_LANGUAGE_ENGLISH));
+    arrayStringFor_WxRadioBox1.Add(uiItem(UI_LANGUAGE_FINNISH));
+    arrayStringFor_WxRadioBox1.Add(uiItem(UI_LANGUAGE_RUSSIAN));
+    wxRadioBox1 = new wxRadioBox(prefBookPage1, ID_PREF_RADIO_LANGUAGE, uiItem(UI_PREF_LANGUAGE_BOX),
+                                 Layout::radioBox.position(), Layout::radioBox.size(), arrayStringFor_WxRadioBox1, 0,
+                                 wxRA_SPECIFY_ROWS, wxDefaultValidator, "WxRadioBox1");
+    wxRadioBox1->SetSelection(parentFrame->getCurrentUILanguage() - 1);
+}
+
+void PelvarPref::createExpressionControls()
+{
+    predefRexex = new wxStaticText(prefBookPage2, wxID_ANY, uiItem(UI_PREF_TAB_EXPRESSIONS),
+                                   Layout::predefRexex.position(), Layout::predefRexex.size(), 0, "");
+    insertRexEx = new MyTextCtrl(prefBookPage2, wxID_ANY, "", Layout::insertRexEx.position(),
+                                 Layout::insertRexEx.size(), 0, wxDefaultValidator, "");
+    addRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_ADD_REGEX, uiItem(UI_BUTTON_ADD),
+                            Layout::addRegEx.position(), Layout::addRegEx.size(), 0, wxDefaultValidator, "Add button");
+    remRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_REGEX, uiItem(UI_BUTTON_REMOVE),
+                            Layout::remRegEx.position(), Layout::remRegEx.size(), 0, wxDefaultValidator,
+                            "Remove rexEx");
+    remAllRegEx = new wxButton(prefBookPage2, ID_PREF_BUTTON_REMOVE_ALL_REGEX, uiItem(UI_BUTTON_REMOVE_ALL),
+                               Layout::remAllRegEx.position(), Layout::remAllRegEx.size(), 0, wxDefaultValidator,
+                               "Remove all rexEx");
+    buttonVK = new wxButton(prefBookPage2, ID_PREF_BUTTON_VK, uiItem(UI_BUTTON_KEYBOARD),
+                            Layout::buttonVK.position(), Layout::buttonVK.size(), 0, wxDefaultValidator, "VK");
+    regExBox = new wxCheckListBox(prefBookPage2, ID_PREF_REGEX_BOX, Layout::regExBox.position(),
+                                  Layout::regExBox.size(), 0, nullptr, wxLB_SINGLE, wxDefaultValidator, "listBox");
+    initRegexBox();
+}
+
+void PelvarPref::createDialogButtons()
+{
+    buttonOK = new wxButton(prefPanel, ID_PREF_BUTTON_OK, uiItem(UI_PREF_OK), Layout::buttonOK.position(),
+                            Layout::buttonOK.size(), 0, wxDefaultValidator, "OK button");
+    buttonClose = new wxButton(prefPanel, ID_PREF_BUTTON_CLOSE, uiItem(UI_PREF_CLOSE), Layout::buttonClose.position(),
+                               Layout::buttonClose.size(), 0, wxDefaultValidator, "Close button");
+}
+
+void PelvarPref::setLabelFonts()
+{
+    labelTabHeader->SetFont(labelFont(wxFONTWEIGHT_BOLD));
+    predefRexex->SetFont(labelFont(wxFONTWEIGHT_BOLD));
+    labelAlphSelect->SetFont(labelFont(wxFONTWEIGHT_NORMAL));
+    labelUIHeader->SetFont(labelFont(wxFONTWEIGHT_BOLD));
+    for (wxWindow* control : {static_cast<wxWindow*>(checkCollation), static_cast<wxWindow*>(labelIgnore),
+                              static_cast<wxWindow*>(checkBegin), static_cast<wxWindow*>(checkEnd),
+                              static_cast<wxWindow*>(checkCase), static_cast<wxWindow*>(wxRadioBox1)})
+        control->SetFont(labelFont(wxFONTWEIGHT_NORMAL));
+}
+
 // The three language names of the radio box keep the language the dialog
 // was built in.
 void PelvarPref::refreshPref()
 {
-    SetTitle(uiItem(6));
-    prefBook->SetPageText(0, uiItem(23));
-    prefBook->SetPageText(1, uiItem(24));
-    labelTabHeader->SetLabel(uiItem(25));
-    checkCollation->SetLabel(uiItem(26));
-    checkBegin->SetLabel(uiItem(63));
-    checkEnd->SetLabel(uiItem(64));
-    checkCase->SetLabel(uiItem(65));
-    labelAlphSelect->SetLabel(uiItem(42));
-    buttonSelect->SetLabel(uiItem(43));
-    labelIgnore->SetLabel(uiItem(66));
-    buttonIgnore->SetLabel(uiItem(43));
-    labelUIHeader->SetLabel(uiItem(29));
-    wxRadioBox1->SetLabel(uiItem(30));
-    predefRexex->SetLabel(uiItem(24));
-    addRegEx->SetLabel(uiItem(20));
-    remRegEx->SetLabel(uiItem(21));
-    remAllRegEx->SetLabel(uiItem(22));
-    buttonVK->SetLabel(uiItem(48));
-    buttonOK->SetLabel(uiItem(31));
-    buttonClose->SetLabel(uiItem(32));
+    SetTitle(uiItem(UI_SETTINGS_TITLE));
+    prefBook->SetPageText(0, uiItem(UI_PREF_TAB_SORTING));
+    prefBook->SetPageText(1, uiItem(UI_PREF_TAB_EXPRESSIONS));
+    labelTabHeader->SetLabel(uiItem(UI_PREF_SORTING_HEADER));
+    checkCollation->SetLabel(uiItem(UI_PREF_CHECK_COLLATION));
+    checkBegin->SetLabel(uiItem(UI_PREF_FROM_BEGINNING));
+    checkEnd->SetLabel(uiItem(UI_PREF_FROM_END));
+    checkCase->SetLabel(uiItem(UI_PREF_CASE));
+    labelAlphSelect->SetLabel(uiItem(UI_PREF_COLLATION_FILE));
+    buttonSelect->SetLabel(uiItem(UI_PREF_BROWSE));
+    labelIgnore->SetLabel(uiItem(UI_PREF_IGNORED_FILE));
+    buttonIgnore->SetLabel(uiItem(UI_PREF_BROWSE));
+    labelUIHeader->SetLabel(uiItem(UI_PREF_INTERFACE_HEADER));
+    wxRadioBox1->SetLabel(uiItem(UI_PREF_LANGUAGE_BOX));
+    predefRexex->SetLabel(uiItem(UI_PREF_TAB_EXPRESSIONS));
+    addRegEx->SetLabel(uiItem(UI_BUTTON_ADD));
+    remRegEx->SetLabel(uiItem(UI_BUTTON_REMOVE));
+    remAllRegEx->SetLabel(uiItem(UI_BUTTON_REMOVE_ALL));
+    buttonVK->SetLabel(uiItem(UI_BUTTON_KEYBOARD));
+    buttonOK->SetLabel(uiItem(UI_PREF_OK));
+    buttonClose->SetLabel(uiItem(UI_PREF_CLOSE));
 }
 
 wxString PelvarPref::getPrefItem(unsigned int prefID)

@@ -7,7 +7,10 @@
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
+#include "UITextIds.h"
+
 class MyTextCtrl;
+struct Preferences;
 class wxButton;
 class wxCheckBox;
 class wxCheckListBox;
@@ -53,6 +56,17 @@ public:
     MyTextCtrl* getRegExpField();
 
 private:
+    // Steps of the constructor (Pref.cpp): the order they run in is the Tab
+    // order. The collation controls show the stored preferences.
+    void createNotebook();
+    void createCollationControls(const Preferences& stored);
+    void createLanguageControls();
+    void createExpressionControls();
+    void createDialogButtons();
+    void setLabelFonts();
+
+    // Interface text item, from the main window, in its current language.
+    wxString uiItem(UITextId item) const;
     // Enables or disables the controls that only matter with collation on.
     void enableCollationControls(bool enable);
     // Lists the non-empty lines, all unchecked.
@@ -60,37 +74,37 @@ private:
     // The shared part of the two file choosers: shows the chooser titled
     // with interface text titleItem and, when a file is confirmed, puts its
     // name in field and returns its full path; "" when cancelled.
-    wxString chooseFile(int titleItem, wxTextCtrl* field);
+    wxString chooseFile(UITextId titleItem, wxTextCtrl* field);
 
     // Controls: child windows, owned by the toolkit.
-    wxPanel* prefPanel;
-    wxNotebook* prefBook;
-    wxPanel* prefBookPage1;
-    wxPanel* prefBookPage2;
+    wxPanel* prefPanel = nullptr;
+    wxNotebook* prefBook = nullptr;
+    wxPanel* prefBookPage1 = nullptr;
+    wxPanel* prefBookPage2 = nullptr;
     wxArrayString arrayStringFor_WxRadioBox1;
     wxArrayString prefArray;
-    wxRadioBox* wxRadioBox1;
-    wxButton* buttonOK;
-    wxButton* buttonClose;
-    wxButton* buttonSelect;
-    wxTextCtrl* textPath;
-    wxStaticText* labelTabHeader;
-    wxStaticText* labelAlphSelect;
-    wxStaticText* labelUIHeader;
-    wxCheckBox* checkCollation;
-    wxStaticText* predefRexex;
-    MyTextCtrl* insertRexEx;
-    wxButton* addRegEx;
-    wxButton* remRegEx;
-    wxButton* remAllRegEx;
-    wxCheckListBox* regExBox;
-    wxButton* buttonVK;
-    wxCheckBox* checkBegin;
-    wxCheckBox* checkEnd;
-    wxCheckBox* checkCase;
-    wxStaticText* labelIgnore;
-    wxTextCtrl* ignorePath;
-    wxButton* buttonIgnore;
+    wxRadioBox* wxRadioBox1 = nullptr;
+    wxButton* buttonOK = nullptr;
+    wxButton* buttonClose = nullptr;
+    wxButton* buttonSelect = nullptr;
+    wxTextCtrl* textPath = nullptr;
+    wxStaticText* labelTabHeader = nullptr;
+    wxStaticText* labelAlphSelect = nullptr;
+    wxStaticText* labelUIHeader = nullptr;
+    wxCheckBox* checkCollation = nullptr;
+    wxStaticText* predefRexex = nullptr;
+    MyTextCtrl* insertRexEx = nullptr;
+    wxButton* addRegEx = nullptr;
+    wxButton* remRegEx = nullptr;
+    wxButton* remAllRegEx = nullptr;
+    wxCheckListBox* regExBox = nullptr;
+    wxButton* buttonVK = nullptr;
+    wxCheckBox* checkBegin = nullptr;
+    wxCheckBox* checkEnd = nullptr;
+    wxCheckBox* checkCase = nullptr;
+    wxStaticText* labelIgnore = nullptr;
+    wxTextCtrl* ignorePath = nullptr;
+    wxButton* buttonIgnore = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -16,7 +16,6 @@
 #include <wx/checklst.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
@@ -30,16 +29,6 @@ wxString prefFile()
 wxString regexFile()
 {
     return Platform::dataFile("settings_regex");
-}
-
-wxString uiItem(int item)
-{
-    return parentFrame->getUIItem(item);
-}
-
-void showMessage(int item)
-{
-    wxMessageBox(uiItem(item), "Message", wxOK | wxCENTRE);
 }
 
 } // namespace
@@ -125,7 +114,7 @@ void PelvarPref::OnClose(wxCloseEvent&)
 // The chosen path is in force in the main window at once, OK or not.
 void PelvarPref::OnButtonAdd_Pushed(wxCommandEvent&)
 {
-    const wxString path = chooseFile(67, textPath);
+    const wxString path = chooseFile(UI_CHOOSE_COLLATION_TITLE, textPath);
     if (!path.empty())
         parentFrame->setCollPath(path);
 }
@@ -133,15 +122,15 @@ void PelvarPref::OnButtonAdd_Pushed(wxCommandEvent&)
 // The table of ignored characters itself is loaded by OK or at the next start.
 void PelvarPref::OnButtonIgnore_Pushed(wxCommandEvent&)
 {
-    const wxString path = chooseFile(68, ignorePath);
+    const wxString path = chooseFile(UI_CHOOSE_IGNORED_TITLE, ignorePath);
     if (!path.empty())
         parentFrame->setIgnorePath(path);
 }
 
-wxString PelvarPref::chooseFile(int titleItem, wxTextCtrl* field)
+wxString PelvarPref::chooseFile(UITextId titleItem, wxTextCtrl* field)
 {
-    const wxString filter = uiItem(69) + "|*.txt|" + uiItem(70) + "|*.*";
-    wxFileDialog chooser(this, uiItem(titleItem), Platform::initialOpenFolder(), "", filter, wxFD_OPEN);
+    wxFileDialog chooser(this, uiItem(titleItem), Platform::initialOpenFolder(), "", parentFrame->fileDialogFilter(),
+                         wxFD_OPEN);
     if (chooser.ShowModal() != wxID_OK)
         return wxString();
     field->Clear();
@@ -208,7 +197,7 @@ void PelvarPref::OnButtonAddRegEx_Pushed(wxCommandEvent&)
 {
     const wxString expression = insertRexEx->GetLineText(0);
     if (expression.empty()) {
-        showMessage(59);
+        parentFrame->showMessage(UI_MSG_NO_EXPRESSION_TO_ADD);
         return;
     }
     SettingsLines stored;
@@ -246,7 +235,7 @@ void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
     if (removed)
         fillRegexBox(kept.texts());
     else
-        showMessage(60);
+        parentFrame->showMessage(UI_MSG_NO_EXPRESSION_TICKED);
 }
 
 // No confirmation: the file is left empty, zero bytes, one that could not

@@ -1,3 +1,6 @@
+// The main window's settings files, as start-up and its commands read and
+// write them: settings_pref, settings_regex (the list of preset expressions),
+// settings_filenum (the save counter) and settings_font (the result font).
 #include "mainFrm.h"
 
 #include "Preferences.h"

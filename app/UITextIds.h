@@ -1,0 +1,89 @@
+// The interface texts by name: one a line of data/languages.txt, named after
+// the label in the line's first field.
+// These numbers are part of the program's stored behaviour: they are the
+// languages file's line numbers. Never renumber them.
+#pragma once
+
+enum UITextId {
+    UI_MENU_FILE = 0, // the File menu's title
+    UI_MENU_OPEN = 1,
+    UI_MENU_SAVE_AS = 2,
+    UI_MENU_PRINT = 3,
+    UI_MENU_PAGE_SETUP = 4,
+    UI_MENU_EXIT = 5,
+    UI_SETTINGS_TITLE = 6, // the Settings menu and the settings dialog
+    UI_MENU_SETTINGS = 7,
+    UI_MENU_VIEW = 8,      // the View menu's title
+    UI_KEYBOARD_TITLE = 9, // the View menu's item and the keyboard window
+    UI_MENU_HELP = 10,     // the Help menu's title
+    UI_HELP_TITLE = 11,    // the Help menu's item and the help dialog
+    UI_ABOUT_TITLE = 12,   // the Help menu's item and the about dialog
+    UI_LABEL_SEARCH = 13,
+    UI_BUTTON_GO = 14,
+    UI_TAB_ADVANCED = 15,
+    UI_LABEL_POSITION = 16,
+    UI_CHECK_BEGINNING = 17,
+    UI_CHECK_INSIDE = 18,
+    UI_CHECK_END = 19,
+    UI_BUTTON_ADD = 20,        // also the settings dialog's Add
+    UI_BUTTON_REMOVE = 21,     // also the settings dialog's Remove
+    UI_BUTTON_REMOVE_ALL = 22, // also the settings dialog's Remove all
+    UI_PREF_TAB_SORTING = 23,
+    UI_PREF_TAB_EXPRESSIONS = 24, // the tab and the heading on its page
+    UI_PREF_SORTING_HEADER = 25,
+    UI_PREF_CHECK_COLLATION = 26,
+    UI_UNUSED_27 = 27, // the unused lines are never shown; they keep the later numbers in place
+    UI_UNUSED_28 = 28,
+    UI_PREF_INTERFACE_HEADER = 29,
+    UI_PREF_LANGUAGE_BOX = 30,
+    UI_PREF_OK = 31,
+    UI_PREF_CLOSE = 32,
+    UI_STATUS_READY = 33,
+    UI_UNUSED_34 = 34,
+    UI_UNUSED_35 = 35,
+    UI_UNUSED_36 = 36,
+    UI_UNUSED_37 = 37,
+    UI_UNUSED_38 = 38,
+    UI_MSG_NO_FILE_TICKED = 39,
+    UI_MSG_EMPTY_PATTERN = 40,
+    UI_UNUSED_41 = 41,
+    UI_PREF_COLLATION_FILE = 42,
+    UI_PREF_BROWSE = 43, // both file buttons of the settings dialog
+    UI_BUTTON_SHOW_ALL = 44,
+    UI_LANGUAGE_ENGLISH = 45,
+    UI_LANGUAGE_FINNISH = 46,
+    UI_LANGUAGE_RUSSIAN = 47,
+    UI_BUTTON_KEYBOARD = 48, // also the settings dialog's keyboard button
+    UI_TAB_SEARCH = 49,
+    UI_UNUSED_50 = 50,
+    UI_SHOW_ALL_BEFORE_NAME = 51,
+    UI_SHOW_ALL_AFTER_NAME = 52,
+    UI_SEVERAL_FILES = 53,
+    UI_UNUSED_54 = 54,
+    UI_OPEN_TITLE = 55,
+    UI_SAVE_TITLE = 56,
+    UI_MSG_NOTHING_TO_PRINT = 57,
+    UI_MSG_NOTHING_TO_REMOVE = 58,
+    UI_MSG_NO_EXPRESSION_TO_ADD = 59,
+    UI_MSG_NO_EXPRESSION_TICKED = 60,
+    UI_LABEL_TARGET_COLUMN = 61,
+    UI_MSG_NOTHING_TO_SAVE = 62,
+    UI_PREF_FROM_BEGINNING = 63,
+    UI_PREF_FROM_END = 64,
+    UI_PREF_CASE = 65,
+    UI_PREF_IGNORED_FILE = 66,
+    UI_CHOOSE_COLLATION_TITLE = 67,
+    UI_CHOOSE_IGNORED_TITLE = 68,
+    UI_FILTER_TEXT_FILES = 69,
+    UI_FILTER_ALL_FILES = 70,
+    UI_MSG_NO_COLLATION_FILE = 71,
+    UI_MSG_NO_IGNORED_FILE = 72,
+    UI_MSG_COLLATION_PAIRS = 73,
+    UI_STATUS_SEARCH_FOR = 74,
+    UI_MENU_FONT = 75,
+    UI_STATUS_ROWS = 76,
+    UI_PREVIOUS_SEARCH = 77, // the file list's entry for the old search
+    UI_MSG_NO_PREVIOUS_SEARCH = 78,
+    UI_FIRST_RUN_MESSAGE = 79,
+    UI_FIRST_RUN_CAPTION = 80,
+};
