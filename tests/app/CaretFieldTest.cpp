@@ -4,6 +4,7 @@
 #include "FrameFixture.h"
 #include "GuiTest.h"
 #include "Keyb.h"
+#include "MainWindowTestUtil.h"
 #include "MyTextCtrl.h"
 
 #include <wx/button.h>
@@ -29,11 +30,22 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return field->HasFocus(); })) << "the field did not get the focus";
     }
 
-    // Moves the pointer to x pixels from the field's left edge, halfway down.
+    // Moves the pointer to x pixels from the field's left edge, halfway
+    // down, and waits until the field has seen it arrive, so that the
+    // motion, which records the caret, is not taken for a later step.
     void moveTo(int x)
     {
-        sim.MouseMove(field->ClientToScreen(wxPoint(x, field->GetClientSize().y / 2)));
-        pumpFor(50);
+        const wxPoint screen = field->ClientToScreen(wxPoint(x, field->GetClientSize().y / 2));
+        const bool moves = wxGetMousePosition() != screen;
+        int motions = 0;
+        const auto seen = [&](wxMouseEvent& event) {
+            ++motions;
+            event.Skip();
+        };
+        field->Bind(wxEVT_MOTION, seen);
+        EXPECT_TRUE(movePointerTo(sim, screen)) << "the pointer did not move";
+        EXPECT_TRUE(!moves || pumpUntil([&] { return motions > 0; })) << "the field did not see the pointer";
+        field->Unbind(wxEVT_MOTION, seen);
     }
 
     MyTextCtrl* field = nullptr;
@@ -88,7 +100,7 @@ TEST_F(CaretFieldTest, ProgramChangesRecordTheCaretAndStayInTheField)
     field->SetInsertionPoint(1);
     field->insertPosition = -1;
     field->WriteText("vw");
-    pumpFor(50);
+    caretRecorded(field);
     EXPECT_EQ("xvwyz", field->GetValue());
     EXPECT_EQ(3, field->insertPosition);
     EXPECT_EQ(0, seenByFrame);
@@ -120,8 +132,7 @@ TEST_F(CaretFieldTest, PasteFromTheContextMenuRecordsTheCaretAfterThePastedText)
         field->Bind(type, count);
     field->Bind(wxEVT_KEY_UP, count);
     const wxPoint away = field->ClientToScreen(wxPoint(field->GetClientSize().x / 2, field->GetClientSize().y + 40));
-    sim.MouseMove(away);
-    ASSERT_TRUE(pumpUntil([&] { return wxGetMousePosition() == away; })) << "the pointer did not move away";
+    ASSERT_TRUE(movePointerTo(sim, away)) << "the pointer did not move away";
 
     afterPaste = 0;
     field->insertPosition = -1;
@@ -147,16 +158,7 @@ protected:
         ASSERT_NE(nullptr, keyboard);
     }
 
-    void doubleClickPreset()
-    {
-        auto* presets = find<wxListBox>(ID_REGEX_LIST);
-        presets->SetSelection(0);
-        wxCommandEvent ev(wxEVT_LISTBOX_DCLICK, ID_REGEX_LIST);
-        ev.SetEventObject(presets);
-        ev.SetInt(0);
-        presets->ProcessWindowEvent(ev);
-        pumpFor(20);
-    }
+    void doubleClickPreset() { ::doubleClickPreset(find<wxListBox>(ID_REGEX_LIST), field, 0); }
 
     // Key k of the virtual keyboard: "ä" is key 0, "ö" key 1.
     void pressKey(int k)
@@ -165,7 +167,7 @@ protected:
         wxCommandEvent ev(wxEVT_BUTTON, key->GetId());
         ev.SetEventObject(key);
         key->ProcessWindowEvent(ev);
-        pumpFor(20);
+        caretRecorded(field);
     }
 
     MyTextCtrl* field = nullptr;

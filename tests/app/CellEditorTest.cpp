@@ -38,8 +38,7 @@ protected:
         const wxPoint middle = grid->CalcScrolledPosition(cell.GetPosition()) + cell.GetSize() / 2;
         const wxPoint screen = settledScreenPoint(grid->GetGridWindow(), middle);
         ASSERT_NE(wxDefaultPosition, screen) << "the grid is not on screen";
-        sim.MouseMove(screen);
-        ASSERT_TRUE(pumpUntil([&] { return wxGetMousePosition() == screen; }));
+        ASSERT_TRUE(movePointerTo(sim, screen));
         sim.MouseDblClick();
     }
 

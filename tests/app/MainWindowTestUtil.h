@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
+
+#include "GuiTest.h"
+#include "MyTextCtrl.h"
 
 // The static texts among win's children, in creation order.
 inline std::vector<wxStaticText*> staticTexts(wxWindow* win)
@@ -27,4 +31,23 @@ inline std::string numberedLanguages(int last = 80)
         text += "l" + num + "|e" + num + "|f" + num + "|r" + num + "\n";
     }
     return text;
+}
+
+// Waits until field remembers its caret where it stands: a change made by
+// the program records the caret once more after the change is done.
+inline bool caretRecorded(MyTextCtrl* field)
+{
+    return pumpUntil([field] { return field->insertPosition == field->GetInsertionPoint(); });
+}
+
+// A double-click on entry n of the main window's preset expressions, as the
+// toolkit reports it; returns once the search field has taken the preset.
+inline void doubleClickPreset(wxListBox* presets, MyTextCtrl* field, int n)
+{
+    presets->SetSelection(n);
+    wxCommandEvent ev(wxEVT_LISTBOX_DCLICK, presets->GetId());
+    ev.SetEventObject(presets);
+    ev.SetInt(n);
+    presets->ProcessWindowEvent(ev);
+    EXPECT_TRUE(caretRecorded(field)) << "the search field did not record its caret";
 }

@@ -5,6 +5,7 @@
 #include "GuiTest.h"
 #include "Keyb.h"
 #include "LogCapture.h"
+#include "MainWindowTestUtil.h"
 #include "MemoryLimit.h"
 #include "MyTextCtrl.h"
 #include "PrintDialogs.h"
@@ -87,7 +88,6 @@ protected:
     {
         frame->Raise();
         ASSERT_TRUE(clickAt(win, at)) << "the click did not reach the window";
-        pumpFor(100);
     }
 
     // Saves the selected page through the dialog to path; inspect, when
@@ -641,13 +641,7 @@ TEST_F(PageCommandsTest, ADoubleClickedPresetReplacesTheSelection)
     field->ChangeValue("xyz");
     field->SetSelection(1, 2);
     field->insertPosition = 0;
-    presets->SetSelection(1);
-
-    wxCommandEvent ev(wxEVT_LISTBOX_DCLICK, ID_REGEX_LIST);
-    ev.SetEventObject(presets);
-    ev.SetInt(1);
-    presets->ProcessWindowEvent(ev);
-    pumpFor(20);
+    doubleClickPreset(presets, field, 1);
     EXPECT_EQ(u8(L"x[a\u00e4]n$z"), field->GetValue().utf8_string());
 }
 

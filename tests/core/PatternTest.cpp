@@ -1,5 +1,5 @@
-// Patterns as the toolkit compiles them, with Unicode classes and a bound
-// on the work one cell may take.
+// Patterns as the toolkit compiles them, held against the toolkit's own
+// wxRegEx, with Unicode classes and a bound on the work one cell may take.
 #include "LogCapture.h"
 #include "Pattern.h"
 
@@ -7,6 +7,9 @@
 
 #include <random>
 #include <string>
+#include <vector>
+
+#include <wx/regex.h>
 
 namespace {
 
@@ -36,20 +39,6 @@ const MatchCase matchCases[] = {
     {L"a\\sb", L"a\u00a0b", true},                                 // no-break space
     {L"\\b\u043a\u043e\u0442\\b", L"\u043a\u043e\u0442 \u0438", true},
     {L"\\b\u043a\u043e\u0442\\b", L"\u043a\u043e\u0442\u0438\u043a", false},
-    // The toolkit's syntax for flags 0: case counts, "." is any character,
-    // \u escapes, and its two directors.
-    {L"ab", L"AB", false},
-    {L"(?i)ab", L"AB", true},
-    {L"a.b", L"a\rb", true},
-    {L"\\u00e4", L"p\u00e4", true},
-    {L"***=a.b", L"a.b", true},
-    {L"***=a.b", L"axb", false},
-    {L"***:\\ykot\\y", L"a kot b", true},
-    {L"***:\\ykot\\y", L"kotik", false},
-    {L"***:\\mkot", L"kot", true},
-    {L"***:(?i)KOT", L"kot", true},
-    {L"***:(?q)a.b", L"axb", false},
-    {L"***:(?q)a.b", L"a.b", true},
 };
 
 TEST(Pattern, MatchesAsTheToolkitWithUnicodeClasses)
@@ -63,6 +52,152 @@ TEST(Pattern, MatchesAsTheToolkitWithUnicodeClasses)
         const Result expected = c.matches ? Result::Match : Result::NoMatch;
         EXPECT_EQ(expected, matcher.match(c.cell, Pattern::boundedLimit));
         EXPECT_EQ(expected, matcher.match(c.cell, Pattern::fullLimit()));
+    }
+}
+
+// The toolkit's syntax for flags 0, which Pattern converts for the engine
+// itself: case counts, "." is any character, \u escapes; "***=" makes the
+// rest literal; "***:" selects advanced syntax, with \m \M \y \Y and the
+// embedded options that may open it. Each row holds subjects the toolkit's
+// wxRegEx matches and subjects it does not; Pattern must read them alike.
+// Subjects use no class, where Pattern classifies by Unicode on purpose.
+struct ToolkitCase {
+    const wchar_t* expression;
+    bool compiles;
+    std::vector<const wchar_t*> matches;
+    std::vector<const wchar_t*> misses;
+};
+
+const ToolkitCase toolkitCases[] = {
+    // No director: the engine's own syntax, with the toolkit's options.
+    {L"ab", true, {}, {L"AB"}},
+    {L"(?i)ab", true, {L"AB"}, {}},
+    {L"(?x)a b", true, {L"ab"}, {L"a b"}},
+    {L"a.b", true, {L"a\rb", L"a\nb"}, {}},
+    {L"a$", true, {L"a\n"}, {L"a\nb"}},
+    {L"\\u00e4", true, {L"p\u00e4"}, {L"pa"}},
+    {L"\\x{62}", true, {}, {L"b"}},
+    {L"\\mkot", false, {}, {L"kot"}},
+    {L"\\ykot", false, {}, {L"kot"}},
+    {L"(?b)a", false, {}, {L"a"}},
+    {L"(?q)a.b", false, {}, {L"a.b"}},
+    {L"***", false, {}, {L"***"}},
+    {L"***x", false, {}, {L"***x"}},
+
+    // "***=": the rest is literal, up to a "\E" of its own.
+    {L"***=a.b", true, {L"a.b"}, {L"axb"}},
+    {L"***=(", true, {L"("}, {L"x"}},
+    {L"***=", true, {L"", L"x"}, {}},
+    {L"***=\\Q", true, {L"\\Q"}, {L"Q"}},
+    {L"***=a\\E.b", true, {L"axb"}, {L"a\\E.b"}},
+    {L"***=***:a", true, {L"***:a"}, {L"a"}},
+
+    // "***:": advanced syntax and its word boundaries.
+    {L"***:", true, {L"", L"x"}, {}},
+    {L"***:a.b", true, {L"axb"}, {}},
+    {L"***:\\mkot", true, {L"kot", L"a kot"}, {L"skot"}},
+    {L"***:kot\\M", true, {L"kot"}, {L"kots"}},
+    {L"***:\\ma\\M", true, {L"a", L"b a c"}, {L"ab"}},
+    {L"***:\\ykot\\y", true, {L"a kot b"}, {L"kotik"}},
+    {L"***:k\\Yo", true, {L"kot"}, {L"k ot"}},
+    {L"***:\\\\m", true, {L"\\m"}, {L"m"}},
+    {L"***:\\\\\\m", true, {L"\\m"}, {L"\\"}},
+    {L"***:[a\\y]", true, {L"a", L"\b"}, {L"y"}},
+    {L"***:[\\m]", false, {}, {L"m"}},
+    {L"***:a\\", false, {}, {L"a\\"}},
+    {L"***:\\u00e4", true, {L"\u00e4"}, {}},
+    {L"***:***:a", false, {}, {L"a"}},
+    {L"***:***=a", false, {}, {L"a"}},
+
+    // Embedded options: b, e and q choose basic, extended or literal syntax
+    // for the rest.
+    {L"***:(?b)a\\(b\\)", true, {L"ab"}, {L"a(b)"}},
+    {L"***:(?b)\\(a\\)\\1", true, {L"aa"}, {L"ab"}},
+    {L"***:(?b)a+", true, {L"a+"}, {L"aa"}},
+    {L"***:(?b)a|b", true, {L"a|b"}, {L"b"}},
+    {L"***:(?b)a\\{2\\}", true, {L"aa"}, {L"a{2}"}},
+    {L"***:(?b)a{2}", true, {L"a{2}"}, {L"aa"}},
+    {L"***:(?b)\\<a\\>", true, {L"a", L"<a>"}, {L"ba"}},
+    {L"***:(?b)(", true, {L"("}, {}},
+    {L"***:(?b)\\(", false, {}, {L"("}},
+    {L"***:(?e)a+", true, {L"aa", L"a+"}, {}},
+    {L"***:(?e)\\ykot", false, {}, {L"kot"}},
+    {L"***:(?e)(?i)a", true, {L"A"}, {}},
+    {L"***:(?q)a.b", true, {L"a.b"}, {L"axb"}},
+    {L"***:(?q)(", true, {L"("}, {}},
+    {L"***:(?q)\\y", true, {L"\\y"}, {L"y"}},
+    {L"***:(?q)(?i)a", true, {L"(?i)a"}, {L"a"}},
+    {L"***:(?q)a\\E.b", true, {L"axb"}, {L"a\\E.b"}},
+    // The last of b, e and q counts.
+    {L"***:(?bq)a+", true, {L"a+"}, {L"aa"}},
+    {L"***:(?qb)a+", true, {L"a+"}, {L"aa"}},
+
+    // i, c; x, t; m, n, p, w, s: later letters override earlier ones.
+    {L"***:(?i)KOT", true, {L"kot"}, {}},
+    {L"***:(?c)a", true, {L"a"}, {L"A"}},
+    {L"***:(?ic)A", true, {L"A"}, {L"a"}},
+    {L"***:(?ci)A", true, {L"a", L"A"}, {}},
+    {L"***:(?x)a b", true, {L"ab"}, {L"a b"}},
+    {L"***:(?t)a b", true, {L"a b"}, {L"ab"}},
+    {L"***:(?xt)a b", true, {L"a b"}, {L"ab"}},
+    {L"***:(?tx)a b", true, {L"ab"}, {L"a b"}},
+    {L"***:(?m)a$", true, {L"a\nb"}, {}},
+    {L"***:(?n)^b", true, {L"a\nb", L"b"}, {}},
+    {L"***:(?n)a.b", true, {L"axb"}, {L"a\nb"}},
+    {L"***:(?p)a.b", true, {L"axb"}, {L"a\nb"}},
+    {L"***:(?p)^b", true, {}, {L"a\nb"}},
+    {L"***:(?w)^b", true, {L"a\nb"}, {}},
+    {L"***:(?w)a.b", true, {L"a\nb"}, {}},
+    {L"***:(?s)a.b", true, {L"a\nb"}, {}},
+    {L"***:(?nw)a.b", true, {L"a\nb"}, {}},
+    {L"***:(?wn)a.b", true, {}, {L"a\nb"}},
+    {L"***:(?pw)a.b", true, {L"a\nb"}, {}},
+    {L"***:(?wp)a.b", true, {}, {L"a\nb"}},
+    {L"***:(?ns)a.b", true, {L"a\nb"}, {}},
+    {L"***:(?sn)a.b", true, {}, {L"a\nb"}},
+
+    // Options together with a syntax; basic syntax takes the options
+    // written back for literal text.
+    {L"***:(?qi)A.B", true, {L"a.b"}, {L"axb"}},
+    {L"***:(?qx)a b", true, {L"a b"}, {L"ab"}},
+    {L"***:(?ib)A\\(B\\)", true, {L"(?i)AB"}, {L"ab", L"AB"}},
+    {L"***:(?i)\\mKOT", true, {L"a kot"}, {L"skot"}},
+    {L"***:(?x)\\y a\\y", true, {L"a"}, {}},
+
+    // What is no set of options: groups, look-arounds, other letters.
+    {L"***:(?)a", true, {L"a"}, {}},
+    {L"***:(?:ab)", true, {L"ab"}, {L"a"}},
+    {L"***:(?=a)a", true, {L"a"}, {L"b"}},
+    {L"***:(?-i)a", true, {L"a"}, {L"A"}},
+    {L"***:(?#c)a", true, {L"a"}, {}},
+    {L"***:(?U)a+", true, {L"aa"}, {}},
+    {L"***:(?J)a", true, {L"a"}, {}},
+    {L"***:(?z)a", false, {}, {L"a"}},
+    {L"***:(?i", false, {}, {L"i"}},
+    {L"***:(?", false, {}, {L"a"}},
+};
+
+TEST(Pattern, ReadsTheToolkitsSyntaxAsTheToolkitDoes)
+{
+    for (const ToolkitCase& c : toolkitCases) {
+        SCOPED_TRACE(wxString(c.expression).utf8_string());
+        LogCapture::instance().clear();
+        wxRegEx toolkit;
+        const bool toolkitCompiles = toolkit.Compile(c.expression, 0);
+        EXPECT_EQ(c.compiles, toolkitCompiles) << "the toolkit";
+        Pattern pattern(c.expression);
+        EXPECT_EQ(toolkitCompiles, pattern.isValid()) << LogCapture::instance().dump();
+        Pattern::Matcher matcher(pattern);
+        for (const bool matches : {true, false}) {
+            for (const wchar_t* subject : matches ? c.matches : c.misses) {
+                SCOPED_TRACE("on \"" + wxString(subject).utf8_string() + "\"");
+                const bool byToolkit = toolkitCompiles && toolkit.Matches(subject, 0);
+                EXPECT_EQ(matches, byToolkit) << "the toolkit";
+                const Result expected = byToolkit ? Result::Match : Result::NoMatch;
+                EXPECT_EQ(expected, matcher.match(subject, Pattern::boundedLimit));
+                EXPECT_EQ(expected, matcher.match(subject, Pattern::fullLimit()));
+            }
+        }
     }
 }
 

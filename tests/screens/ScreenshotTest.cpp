@@ -38,9 +38,7 @@ protected:
     void shoot(wxTopLevelWindow* win, const std::string& what)
     {
         win->Raise();
-        win->Refresh();
-        win->Update();
-        pumpFor(300);
+        ASSERT_TRUE(drawnOnScreen(win)) << what << " was not drawn";
         const wxRect r = win->GetScreenRect();
         const wxString folder = wxString::FromUTF8(KESTROM_SCREENSHOTS);
         ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));

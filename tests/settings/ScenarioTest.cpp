@@ -16,6 +16,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -54,8 +55,7 @@ protected:
         const wxSize size = win->GetClientSize();
         const wxPoint screen = settledScreenPoint(win, wxPoint(x < 0 ? size.x / 2 : x, size.y / 2));
         ASSERT_NE(wxDefaultPosition, screen) << "\"" << win->GetLabel() << "\" is not on screen";
-        sim.MouseMove(screen);
-        pumpFor(30);
+        EXPECT_TRUE(movePointerTo(sim, screen));
         sim.MouseClick();
         EXPECT_TRUE(dispatchUntil([&] { return released && done(); }))
             << "the click on \"" << win->GetLabel() << "\" did not arrive or did nothing";
@@ -70,8 +70,7 @@ protected:
         while (y < files->GetClientSize().y && files->HitTest(wxPoint(30, y)) != static_cast<int>(k))
             ++y;
         ASSERT_LT(y, files->GetClientSize().y) << "entry " << k << " is not on screen";
-        sim.MouseMove(files->ClientToScreen(wxPoint(12, y + 8)));
-        pumpFor(30);
+        EXPECT_TRUE(movePointerTo(sim, files->ClientToScreen(wxPoint(12, y + 8))));
         sim.MouseClick();
         EXPECT_TRUE(dispatchUntil([&] { return files->IsChecked(k); })) << "entry " << k;
     }
@@ -96,17 +95,28 @@ TEST_F(ScenarioTest, OwnAlphabetFromTheEndAcrossTwoWordLists)
 
     // Settings... from the keyboard: F10 opens the menu bar, Right goes on to
     // the Settings menu, Down and Enter choose its first item. On macOS
-    // Preferences... is the File menu's third item. Each step waits for the
-    // menu to open.
+    // Preferences... is the File menu's third item. Each key but Enter waits
+    // for the menu bar's answer: F10 and Right open a menu, Down highlights
+    // an item.
     const PerPlatform<std::vector<int>> toSettings = asWindowsOrMacos<std::vector<int>>(
         {WXK_F10, WXK_RIGHT, WXK_DOWN, WXK_RETURN}, {WXK_F10, WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_RETURN});
     auto* field = find<MyTextCtrl>(ID_TEXT_SEARCH);
     clickOn(field, [&] { return field->HasFocus(); });
+    int menuSteps = 0;
+    const auto answered = [&](wxMenuEvent& event) {
+        ++menuSteps;
+        event.Skip();
+    };
+    frame->Bind(wxEVT_MENU_OPEN, answered);
+    frame->Bind(wxEVT_MENU_HIGHLIGHT, answered);
     for (int key : toSettings.here()) {
+        const int before = menuSteps;
         sim.Char(key);
         if (key != WXK_RETURN)
-            pumpFor(300);
+            EXPECT_TRUE(pumpUntil([&] { return menuSteps > before; })) << "the menu bar did not answer key " << key;
     }
+    frame->Unbind(wxEVT_MENU_OPEN, answered);
+    frame->Unbind(wxEVT_MENU_HIGHLIGHT, answered);
     ASSERT_TRUE(dispatchUntil([] { return preferences && preferences->IsShown(); })) << "no settings dialog";
 
     // Sort by my own alphabet, from the end of the words.
@@ -132,8 +142,7 @@ TEST_F(ScenarioTest, OwnAlphabetFromTheEndAcrossTwoWordLists)
     ASSERT_TRUE(dispatchUntil([&] { return field->GetValue() == "t"; })) << field->GetValue();
     clickOn(find<wxWindow>(ID_BUTTON_KEYB), [] { return keyboard && keyboard->IsShown(); });
     // Out of the way of the search form, as a person would drag it.
-    keyboard->Move(frame->GetScreenPosition() + wxSize(frame->GetSize().x - keyboard->GetSize().x, 120));
-    pumpFor(100);
+    ASSERT_TRUE(moveOnScreen(keyboard, frame->GetScreenPosition() + wxSize(frame->GetSize().x - keyboard->GetSize().x, 120)));
     wxButton* keyA = keyboard->keybButton[0][0];
     ASSERT_EQ(wxString(L"\u00e4"), keyA->GetLabelText());
     clickOn(keyA, [&] { return field->GetValue() == wxString(L"t\u00e4"); });

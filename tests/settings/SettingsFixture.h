@@ -13,6 +13,7 @@
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "Collation.h"
 #include "ControlIds.h"
@@ -32,21 +33,25 @@ inline void replaceAll(std::string& text, const std::string& from, const std::st
 
 class SettingsFixture : public FrameFixture {
 protected:
-    // Settings > Settings... of the main window.
+    // Settings > Settings... of the main window; returns once the dialog is
+    // on screen.
     PelvarPref* openPreferences()
     {
         wxCommandEvent menu(wxEVT_MENU, ID_MENU_SETTINGS);
         frame->ProcessWindowEvent(menu);
-        pumpFor(20);
+        if (preferences)
+            EXPECT_TRUE(drawnOnScreen(preferences)) << "the settings dialog was not drawn";
         return preferences;
     }
 
-    // View > Virtual Keyboard of the main window.
+    // View > Virtual Keyboard of the main window; returns once the keyboard
+    // is on screen.
     PelvarKeyb* openKeyboard()
     {
         wxCommandEvent menu(wxEVT_MENU, ID_MENU_KEYBOARD);
         frame->ProcessWindowEvent(menu);
-        pumpFor(20);
+        if (keyboard)
+            EXPECT_TRUE(drawnOnScreen(keyboard)) << "the keyboard was not drawn";
         return keyboard;
     }
 
@@ -152,14 +157,16 @@ protected:
         return result;
     }
 
-    // The window's close box, as the toolkit reports a click on it.
+    // The window's close box, as the toolkit reports a click on it; returns
+    // once the window is hidden or gone.
     static void closeBox(wxWindow* win)
     {
+        const wxWeakRef<wxWindow> alive(win);
         wxCloseEvent close(wxEVT_CLOSE_WINDOW, win->GetId());
         close.SetEventObject(win);
         close.SetCanVeto(true);
         win->ProcessWindowEvent(close);
-        pumpFor(20);
+        pumpUntil([&] { return !alive || !alive->IsShown(); });
     }
 
     wxButton* key(int k) const { return keyboard->keybButton[k / PelvarKeyb::columns][k % PelvarKeyb::columns]; }

@@ -81,7 +81,7 @@ std::string FrameFixture::dataBytes(const wxString& name) const
 PelvarFrm* FrameFixture::construct()
 {
     frame = openMainWindow(*wxTheApp);
-    pumpFor(50);
+    EXPECT_TRUE(drawnOnScreen(frame)) << "the main window was not drawn";
     return frame;
 }
 

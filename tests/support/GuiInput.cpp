@@ -1,65 +1,165 @@
 #include "GuiTest.h"
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
-wxPoint settledScreenPoint(wxWindow* win, const wxPoint& at, int timeoutMs)
+namespace {
+
+// Counts the events of one type that reach a window while it is alive.
+template <class Event>
+class EventCounter {
+public:
+    EventCounter(wxWindow* win, wxEventTypeTag<Event> type) : win_(win), type_(type)
+    {
+        win->Bind(type_, &EventCounter::onEvent, this);
+    }
+    ~EventCounter()
+    {
+        if (win_)
+            win_->Unbind(type_, &EventCounter::onEvent, this);
+    }
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
+
+    int count = 0;
+
+private:
+    void onEvent(Event& event)
+    {
+        ++count;
+        event.Skip();
+    }
+
+    wxWeakRef<wxWindow> win_;
+    wxEventTypeTag<Event> type_;
+};
+
+// Pumps until sample() has given the same value for a moment, a value that
+// counts only while win is where it should be (sample() gives none
+// otherwise); the value, or none when that does not happen within
+// timeoutMs.
+template <class Value>
+std::optional<Value> steadyValue(const std::function<std::optional<Value>()>& sample, int timeoutMs)
 {
     using Clock = std::chrono::steady_clock;
-    wxPoint last = wxDefaultPosition;
+    std::optional<Value> last;
     Clock::time_point since = Clock::now();
-    wxPoint settled = wxDefaultPosition;
+    std::optional<Value> steady;
     pumpUntil(
         [&] {
-            const wxPoint now = win->ClientToScreen(at);
-            const bool there = win->IsShownOnScreen() && wxFindWindowAtPoint(now) == win;
-            if (!there || now != last) {
+            const std::optional<Value> now = sample();
+            if (!now || now != last) {
                 last = now;
                 since = Clock::now();
                 return false;
             }
             if (Clock::now() - since < std::chrono::milliseconds(150))
                 return false;
-            settled = now;
+            steady = now;
             return true;
         },
         timeoutMs);
-    return settled;
+    return steady;
 }
 
-namespace {
-
-struct PressCounter {
-    int presses = 0;
-    void onDown(wxMouseEvent& event)
-    {
-        ++presses;
-        event.Skip();
-    }
-};
+// win and the windows inside it, without the top-level windows it owns.
+void collectInside(wxWindow* win, std::vector<wxWindow*>& windows)
+{
+    windows.push_back(win);
+    for (wxWindow* child : win->GetChildren())
+        if (!child->IsTopLevel())
+            collectInside(child, windows);
+}
 
 } // namespace
+
+bool drawnOnScreen(wxWindow* win, int timeoutMs)
+{
+    std::vector<wxWindow*> inside;
+    collectInside(win, inside);
+    std::vector<std::unique_ptr<EventCounter<wxPaintEvent>>> paints;
+    for (wxWindow* w : inside)
+        paints.push_back(std::make_unique<EventCounter<wxPaintEvent>>(w, wxEVT_PAINT));
+    win->Refresh();
+    return pumpUntil(
+        [&] {
+            for (const auto& painted : paints)
+                if (painted->count > 0)
+                    return true;
+            return false;
+        },
+        timeoutMs);
+}
+
+bool settledOnScreen(wxTopLevelWindow* win, int timeoutMs)
+{
+    using Place = std::pair<wxRect, wxPoint>;
+    return steadyValue<Place>(
+               [win]() -> std::optional<Place> {
+                   if (!win->IsShownOnScreen())
+                       return std::nullopt;
+                   return Place(win->GetScreenRect(), win->ClientToScreen(wxPoint(0, 0)));
+               },
+               timeoutMs)
+        .has_value();
+}
+
+bool moveOnScreen(wxTopLevelWindow* win, const wxPoint& pos, int timeoutMs)
+{
+    // The client area's place on the display comes from the display, the
+    // window's position from the toolkit, which takes a new one at once and
+    // corrects it by what the window manager reports once it has moved the
+    // window; the two agree again when the move is done.
+    if (!settledOnScreen(win, timeoutMs))
+        return false;
+    const auto offset = [win] { return win->ClientToScreen(wxPoint(0, 0)) - win->GetPosition(); };
+    const wxPoint agreed = offset();
+    win->Move(pos);
+    return pumpUntil([&] { return offset() == agreed; }, timeoutMs);
+}
+
+wxPoint settledScreenPoint(wxWindow* win, const wxPoint& at, int timeoutMs)
+{
+    return steadyValue<wxPoint>(
+               [win, at]() -> std::optional<wxPoint> {
+                   const wxPoint now = win->ClientToScreen(at);
+                   if (!win->IsShownOnScreen() || wxFindWindowAtPoint(now) != win)
+                       return std::nullopt;
+                   return now;
+               },
+               timeoutMs)
+        .value_or(wxDefaultPosition);
+}
+
+bool movePointerTo(wxUIActionSimulator& sim, const wxPoint& screen)
+{
+    sim.MouseMove(screen);
+    return pumpUntil([&] { return wxGetMousePosition() == screen; });
+}
 
 bool clickAt(wxWindow* win, const wxPoint& at)
 {
     wxUIActionSimulator sim;
-    PressCounter counter;
     const wxWeakRef<wxWindow> alive(win);
-    win->Bind(wxEVT_LEFT_DOWN, &PressCounter::onDown, &counter);
-    for (int attempt = 0; attempt < 4 && counter.presses == 0 && alive; ++attempt) {
+    const EventCounter<wxMouseEvent> presses(win, wxEVT_LEFT_DOWN);
+    const EventCounter<wxMouseEvent> releases(win, wxEVT_LEFT_UP);
+    for (int attempt = 0; attempt < 4 && presses.count == 0 && alive; ++attempt) {
         const wxPoint screen = settledScreenPoint(win, at);
         if (screen == wxDefaultPosition)
             break;
-        sim.MouseMove(screen);
-        pumpUntil([&] { return wxGetMousePosition() == screen; });
+        movePointerTo(sim, screen);
         sim.MouseClick();
-        pumpUntil([&] { return counter.presses > 0 || !alive; }, 500);
+        pumpUntil([&] { return presses.count > 0 || !alive; }, 500);
     }
-    if (alive)
-        win->Unbind(wxEVT_LEFT_DOWN, &PressCounter::onDown, &counter);
-    return counter.presses > 0;
+    return presses.count > 0 && pumpUntil([&] { return releases.count > 0 || !alive; });
 }

@@ -136,8 +136,22 @@ int gtkHorizontalBorder(wxWindow* win);
 // Processes pending events until done() holds or timeoutMs have passed;
 // returns done(). Use after simulated input instead of fixed sleeps.
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
-// Processes pending events for about ms milliseconds.
-void pumpFor(int ms);
+
+// Refreshes win and waits until the toolkit has drawn it on the display: a
+// paint has reached win or a window inside it. A window just shown is drawn
+// only once events are processed, so this also waits for it to appear.
+bool drawnOnScreen(wxWindow* win, int timeoutMs = 3000);
+
+class wxTopLevelWindow;
+// Waits until win has stood still on the display for a moment: its place
+// and size as the toolkit has them and its client area's place on the
+// display. A window manager may still place or size a window it has just
+// shown or activated.
+bool settledOnScreen(wxTopLevelWindow* win, int timeoutMs = 3000);
+// Moves win to pos, once it has settled, and waits until the display shows
+// it there: the toolkit takes the new position at once, a window manager
+// applies it in its own time.
+bool moveOnScreen(wxTopLevelWindow* win, const wxPoint& pos, int timeoutMs = 3000);
 
 // The point at of win in screen coordinates, once win is on screen there and
 // has stood still for a moment: a page just added is laid out only when the
@@ -145,9 +159,15 @@ void pumpFor(int ms);
 // does not happen within timeoutMs.
 wxPoint settledScreenPoint(wxWindow* win, const wxPoint& at, int timeoutMs = 3000);
 
+class wxUIActionSimulator;
+// Moves the pointer to screen (simulated input) and waits until the display
+// has it there.
+bool movePointerTo(wxUIActionSimulator& sim, const wxPoint& screen);
+
 // A real left click at the point at of win (simulated input through the
 // display). Now and then the display drops the first press into a window
 // just made, so the click is repeated, at the window's current place, until
-// win has seen a press or is gone (a close button). False when no press
-// arrived.
+// win has seen a press or is gone (a close button). True once the press and
+// then the release have reached win, which a button acts on, or win went
+// away after the press.
 bool clickAt(wxWindow* win, const wxPoint& at);

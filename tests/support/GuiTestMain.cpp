@@ -73,12 +73,6 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
     }
 }
 
-void pumpFor(int ms)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    pumpUntil([&] { return std::chrono::steady_clock::now() > deadline; }, ms + 1000);
-}
-
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

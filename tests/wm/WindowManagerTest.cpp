@@ -6,6 +6,7 @@
 
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -14,15 +15,6 @@ protected:
     // Waits until the window manager has made win the active window.
     static bool becomesActive(wxTopLevelWindow* win) { return pumpUntil([win] { return win->IsActive(); }, 5000); }
 
-    struct ReleaseCounter {
-        int releases = 0;
-        void onUp(wxMouseEvent& event)
-        {
-            ++releases;
-            event.Skip();
-        }
-    };
-
     // A real click on win at its middle (or at), so that the window manager
     // activates its top-level window as it does for a person. Returns once
     // win has had the button's release, which a button acts on.
@@ -30,13 +22,7 @@ protected:
     {
         if (at == wxDefaultPosition)
             at = wxPoint(win->GetClientSize().x / 2, win->GetClientSize().y / 2);
-        ReleaseCounter counter;
-        win->Bind(wxEVT_LEFT_UP, &ReleaseCounter::onUp, &counter);
-        const bool reached = clickAt(win, at);
-        if (reached)
-            pumpUntil([&counter] { return counter.releases > 0; }, 2000);
-        win->Unbind(wxEVT_LEFT_UP, &ReleaseCounter::onUp, &counter);
-        ASSERT_TRUE(reached) << "the click did not reach " << win->GetClassInfo()->GetClassName();
+        ASSERT_TRUE(clickAt(win, at)) << "the click did not reach " << win->GetClassInfo()->GetClassName();
     }
 
     // The main window at the top left, the settings dialog below it and the
@@ -44,12 +30,11 @@ protected:
     // that a click on one never lands on another.
     void sideBySide()
     {
-        frame->Move(0, 0);
+        EXPECT_TRUE(moveOnScreen(frame, wxPoint(0, 0))) << "the main window did not move";
         if (preferences)
-            preferences->Move(0, frame->GetSize().y + 10);
+            EXPECT_TRUE(moveOnScreen(preferences, wxPoint(0, frame->GetSize().y + 10))) << "the dialog did not move";
         if (keyboard)
-            keyboard->Move(frame->GetSize().x + 10, 0);
-        pumpFor(300);
+            EXPECT_TRUE(moveOnScreen(keyboard, wxPoint(frame->GetSize().x + 10, 0))) << "the keyboard did not move";
     }
 
     wxString statusOfKeyboard() const { return keyboard->GetStatusBar()->GetStatusText(0); }
@@ -137,23 +122,23 @@ TEST_F(WindowManagerTest, MainWindowHasNoBorderToResizeBy)
     ASSERT_TRUE(becomesActive(frame));
     const wxSize normal = frame->GetSize();
 
-    // Drags the bottom right corner of the window's frame outwards; returns
-    // the size afterwards.
+    // Drags the bottom right corner of the window's frame outwards, once the
+    // window stands still; returns the size afterwards. A resize shows
+    // within resizeShowsWithin, which the main window waits out in full.
+    constexpr int resizeShowsWithin = 2000;
     wxUIActionSimulator sim;
     const auto dragCorner = [&sim](wxTopLevelWindow* win) {
-        pumpFor(300);
+        EXPECT_TRUE(settledOnScreen(win)) << "the window did not settle";
         const wxSize start = win->GetSize();
         const wxPoint corner = win->GetScreenRect().GetBottomRight() - wxPoint(1, 1);
-        sim.MouseMove(corner);
-        pumpFor(100);
+        EXPECT_TRUE(movePointerTo(sim, corner));
         sim.MouseDown();
-        pumpFor(100);
-        for (int step = 1; step <= 10; ++step) {
-            sim.MouseMove(corner + wxPoint(8 * step, 8 * step));
-            pumpFor(30);
-        }
+        EXPECT_TRUE(pumpUntil([] { return wxGetMouseState().LeftIsDown(); })) << "the button did not go down";
+        for (int step = 1; step <= 10; ++step)
+            EXPECT_TRUE(movePointerTo(sim, corner + wxPoint(8 * step, 8 * step)));
         sim.MouseUp();
-        pumpUntil([win, start] { return win->GetSize() != start; }, 2000);
+        EXPECT_TRUE(pumpUntil([] { return !wxGetMouseState().LeftIsDown(); })) << "the button did not come up";
+        pumpUntil([win, start] { return win->GetSize() != start; }, resizeShowsWithin);
         return win->GetSize();
     };
 
