@@ -92,8 +92,9 @@ TEST_P(ListFaultTest, NothingIsLostAndTheListShowsTheFile)
     seed("settings_openpath", "data" + eol);
     wordList("x.txt", "x\n");
     const wxString listFile = dataPath("settings_openfiles");
-    if (c.fault == Fault::ReadOnlyFile)
+    if (c.fault == Fault::ReadOnlyFile) {
         ASSERT_EQ(0, chmod(listFile.fn_str(), 0444));
+    }
     start();
     tick({1});
     const std::vector<wxString> before = namesIn(dataFolder());

@@ -111,8 +111,9 @@ TEST_F(LayoutTest, EveryControlStandsWhereItsPlatformPutsIt)
         } else {
             EXPECT_EQ(want, got) << got.x << "," << got.y << " " << got.width << "x" << got.height;
         }
-        if (p.name)
+        if (p.name) {
             EXPECT_EQ(p.name, win->GetName());
+        }
         const wxFont font = win->GetFont();
         EXPECT_EQ(p.bold.here(), font.GetWeight() == wxFONTWEIGHT_BOLD);
         if (p.bold.here()) {

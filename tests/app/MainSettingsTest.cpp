@@ -41,8 +41,9 @@ TEST_P(CounterTest, ReadsTheLeadingNumberAndWritesTheNextOne)
         seed("settings_filenum", c.file);
     start();
     EXPECT_EQ(c.read, access().saveFileNumber());
-    if (!c.file)
+    if (!c.file) {
         EXPECT_EQ("1" + Expected::eol(), dataBytes("settings_filenum")) << "a missing counter file is made holding 1";
+    }
 
     access().setSaveFileNumber(access().saveFileNumber() + 1);
     frame->writeSaveFileNumber();

@@ -156,8 +156,9 @@ TEST_P(StartupPrefTest, AppliesTheSettingsLines)
     EXPECT_EQ(c.reversed, PelvarCollation::isReversedCollationOn());
     EXPECT_EQ(c.ignorePath, frame->getIgnorePath());
     EXPECT_TRUE(fileExists(dataPath("settings_pref")));
-    if (!c.file)
+    if (!c.file) {
         EXPECT_EQ("", dataBytes("settings_pref")) << "a missing settings file is created empty";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, StartupPrefTest, ::testing::ValuesIn(prefCases),

@@ -482,8 +482,9 @@ TEST_P(WriterTest, SaysWhyInItsOwnWords)
             const wxString folder = dir.file(wxString::Format("%d", ++attempt));
             const wxString path = folder + "/target";
             ASSERT_TRUE(writeBytes(path, "old"));
-            if (inPlace)
+            if (inPlace) {
                 ASSERT_EQ(0, link(path.fn_str(), (folder + "/second name").fn_str()));
+            }
             const std::vector<wxString> before = namesIn(folder);
             LogCapture::instance().clear();
 

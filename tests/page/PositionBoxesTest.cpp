@@ -272,9 +272,10 @@ TEST_P(TypedTextInBoxes, KeepsItsMeaningInEveryCombination)
             EXPECT_TRUE(LogCapture::instance().hasError({"Invalid regular expression '" + typed + "': "}))
                 << LogCapture::instance().dump();
         }
-        if (c.ere)
+        if (c.ere) {
             EXPECT_EQ(c.found[k], grepFinds(anchoredEres(c.ere, combinations[k]), plain, dir.file("eres.txt")))
                 << "grep -E";
+        }
     }
 }
 

@@ -112,8 +112,9 @@ TEST_F(ScenarioTest, OwnAlphabetFromTheEndAcrossTwoWordLists)
     for (int key : toSettings.here()) {
         const int before = menuSteps;
         sim.Char(key);
-        if (key != WXK_RETURN)
+        if (key != WXK_RETURN) {
             EXPECT_TRUE(pumpUntil([&] { return menuSteps > before; })) << "the menu bar did not answer key " << key;
+        }
     }
     frame->Unbind(wxEVT_MENU_OPEN, answered);
     frame->Unbind(wxEVT_MENU_HIGHLIGHT, answered);

@@ -39,8 +39,9 @@ protected:
     {
         wxCommandEvent menu(wxEVT_MENU, ID_MENU_SETTINGS);
         frame->ProcessWindowEvent(menu);
-        if (preferences)
+        if (preferences) {
             EXPECT_TRUE(drawnOnScreen(preferences)) << "the settings dialog was not drawn";
+        }
         return preferences;
     }
 
@@ -50,8 +51,9 @@ protected:
     {
         wxCommandEvent menu(wxEVT_MENU, ID_MENU_KEYBOARD);
         frame->ProcessWindowEvent(menu);
-        if (keyboard)
+        if (keyboard) {
             EXPECT_TRUE(drawnOnScreen(keyboard)) << "the keyboard was not drawn";
+        }
         return keyboard;
     }
 

@@ -210,9 +210,10 @@ TEST_P(CharactersFormatTest, KeysAsThePlatformReadsTheFile)
     }
     const auto& logged = LogCapture::instance();
     EXPECT_EQ(c.refused.here() ? 1u : 0u, logged.entries().size()) << logged.dump();
-    if (c.refused.here())
+    if (c.refused.here()) {
         EXPECT_TRUE(logged.hasError({Expected::dataFile("characters.txt"), "as a characters file", "not UTF-8 text"}))
             << logged.dump();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CharactersFormatTest, ::testing::ValuesIn(charactersCases),

@@ -65,10 +65,12 @@ TEST_P(UnwritableSettingsTest, NothingIsLostAndFailuresNameTheFile)
     if (c.button == ID_PREF_BUTTON_REMOVE_REGEX)
         regexBox()->Check(0);
     const wxString path = dataPath(c.file);
-    if (c.fault == Fault::FileCannotBeMade)
+    if (c.fault == Fault::FileCannotBeMade) {
         ASSERT_TRUE(wxRemoveFile(path));
-    if (c.fault == Fault::ReadOnlyFile)
+    }
+    if (c.fault == Fault::ReadOnlyFile) {
         ASSERT_EQ(0, chmod(path.fn_str(), 0444));
+    }
     const wxString folder = dataPath("").BeforeLast('/');
     const std::vector<wxString> before = namesIn(folder);
     LogCapture::instance().clear();

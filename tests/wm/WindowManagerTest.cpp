@@ -31,10 +31,12 @@ protected:
     void sideBySide()
     {
         EXPECT_TRUE(moveOnScreen(frame, wxPoint(0, 0))) << "the main window did not move";
-        if (preferences)
+        if (preferences) {
             EXPECT_TRUE(moveOnScreen(preferences, wxPoint(0, frame->GetSize().y + 10))) << "the dialog did not move";
-        if (keyboard)
+        }
+        if (keyboard) {
             EXPECT_TRUE(moveOnScreen(keyboard, wxPoint(frame->GetSize().x + 10, 0))) << "the keyboard did not move";
+        }
     }
 
     wxString statusOfKeyboard() const { return keyboard->GetStatusBar()->GetStatusText(0); }
