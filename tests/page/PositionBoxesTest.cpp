@@ -1,12 +1,11 @@
 // The typed text placed by the Beginning, Inside and End boxes keeps the
 // meaning it has alone, in every combination of the boxes, and finds what
 // grep -E finds where grep gives the text that meaning.
+#include "GrepLines.h"
 #include "PageFixture.h"
 
-#include <sys/wait.h>
-
 #include <array>
-#include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -28,6 +27,9 @@ const std::array<PositionBoxes, 8> combinations = {{{false, false, false},
 const std::array<const char*, 8> combinationNames = {
     "no box", "Beginning", "Inside", "End", "Beginning+Inside", "Beginning+End", "Inside+End", "all three"};
 
+// The cells found, for each combination in the order above.
+using Found = std::array<std::vector<std::string>, 8>;
+
 struct TypedCase {
     const char* name;
     const wchar_t* typed;
@@ -36,113 +38,51 @@ struct TypedCase {
     // something else by it.
     const char* ere;
     bool compilesAlone;
-    // The cells found, for each combination in the order above.
-    std::array<std::vector<std::string>, 8> found;
+    Found found;
 };
 
 const std::vector<std::string> none;
 
+// The cells that begin with ka or ko, end in one, or hold one inside.
+const Found kaOrKo = {{{"kaa", "kaamu", "tikka", "kox", "xko", "xkoy"},
+                      {"kaa", "kaamu", "kox"},
+                      {"xkoy"},
+                      {"tikka", "xko"},
+                      {"kaa", "kaamu", "kox", "xkoy"},
+                      {"kaa", "kaamu", "tikka", "kox", "xko"},
+                      {"tikka", "xko", "xkoy"},
+                      {"kaa", "kaamu", "tikka", "kox", "xko", "xkoy"}}};
+// The cells with a double letter: at the end kaa, at the beginning aamu.
+const Found doubleLetter = {{{"kaa", "aamu", "kaamu", "tikka"},
+                            {"aamu"},
+                            {"kaamu", "tikka"},
+                            {"kaa"},
+                            {"aamu", "kaamu", "tikka"},
+                            {"kaa", "aamu"},
+                            {"kaa", "kaamu", "tikka"},
+                            {"kaa", "aamu", "kaamu", "tikka"}}};
+// The cells that hold "a.b" itself, never axbc.
+const Found aDotB = {{{"a.bc", "xa.b", "xa.by"},
+                     {"a.bc"},
+                     {"xa.by"},
+                     {"xa.b"},
+                     {"a.bc", "xa.by"},
+                     {"a.bc", "xa.b"},
+                     {"xa.b", "xa.by"},
+                     {"a.bc", "xa.b", "xa.by"}}};
+
 const TypedCase typedCases[] = {
-    {"Alternation",
-     L"ka|ko",
-     "(ka|ko)",
-     true,
-     {{{"kaa", "kaamu", "tikka", "kox", "xko", "xkoy"},
-       {"kaa", "kaamu", "kox"},
-       {"xkoy"},
-       {"tikka", "xko"},
-       {"kaa", "kaamu", "kox", "xkoy"},
-       {"kaa", "kaamu", "tikka", "kox", "xko"},
-       {"tikka", "xko", "xkoy"},
-       {"kaa", "kaamu", "tikka", "kox", "xko", "xkoy"}}}},
+    {"Alternation", L"ka|ko", "(ka|ko)", true, kaOrKo},
     // Under (?x) the blanks are nothing and the comment runs to the end.
-    {"AlternationWithComment",
-     L"(?x) k a | k o  # ka or ko",
-     nullptr,
-     true,
-     {{{"kaa", "kaamu", "tikka", "kox", "xko", "xkoy"},
-       {"kaa", "kaamu", "kox"},
-       {"xkoy"},
-       {"tikka", "xko"},
-       {"kaa", "kaamu", "kox", "xkoy"},
-       {"kaa", "kaamu", "tikka", "kox", "xko"},
-       {"tikka", "xko", "xkoy"},
-       {"kaa", "kaamu", "tikka", "kox", "xko", "xkoy"}}}},
-    // A double letter: at the end kaa, at the beginning aamu.
-    {"BackReference",
-     L"(.)\\1",
-     "(.)\\1",
-     true,
-     {{{"kaa", "aamu", "kaamu", "tikka"},
-       {"aamu"},
-       {"kaamu", "tikka"},
-       {"kaa"},
-       {"aamu", "kaamu", "tikka"},
-       {"kaa", "aamu"},
-       {"kaa", "kaamu", "tikka"},
-       {"kaa", "aamu", "kaamu", "tikka"}}}},
-    {"NamedBackReference",
-     L"(?<c>.)\\k<c>",
-     nullptr,
-     true,
-     {{{"kaa", "aamu", "kaamu", "tikka"},
-       {"aamu"},
-       {"kaamu", "tikka"},
-       {"kaa"},
-       {"aamu", "kaamu", "tikka"},
-       {"kaa", "aamu"},
-       {"kaa", "kaamu", "tikka"},
-       {"kaa", "aamu", "kaamu", "tikka"}}}},
-    {"StartSettings",
-     L"(*UCP)(*LIMIT_MATCH=5000)(.)\\1",
-     nullptr,
-     true,
-     {{{"kaa", "aamu", "kaamu", "tikka"},
-       {"aamu"},
-       {"kaamu", "tikka"},
-       {"kaa"},
-       {"aamu", "kaamu", "tikka"},
-       {"kaa", "aamu"},
-       {"kaa", "kaamu", "tikka"},
-       {"kaa", "aamu", "kaamu", "tikka"}}}},
+    {"AlternationWithComment", L"(?x) k a | k o  # ka or ko", nullptr, true, kaOrKo},
+    {"BackReference", L"(.)\\1", "(.)\\1", true, doubleLetter},
+    {"NamedBackReference", L"(?<c>.)\\k<c>", nullptr, true, doubleLetter},
+    {"StartSettings", L"(*UCP)(*LIMIT_MATCH=5000)(.)\\1", nullptr, true, doubleLetter},
     // Quoted to the end: the dot is a dot, never axbc.
-    {"QuoteWithoutEnd",
-     L"\\Qa.b",
-     nullptr,
-     true,
-     {{{"a.bc", "xa.b", "xa.by"},
-       {"a.bc"},
-       {"xa.by"},
-       {"xa.b"},
-       {"a.bc", "xa.by"},
-       {"a.bc", "xa.b"},
-       {"xa.b", "xa.by"},
-       {"a.bc", "xa.b", "xa.by"}}}},
-    // "a." quoted, then any character.
-    {"QuoteThenMore",
-     L"\\Qa.\\E.",
-     nullptr,
-     true,
-     {{{"a.bc", "xa.b", "xa.by"},
-       {"a.bc"},
-       {"xa.by"},
-       {"xa.b"},
-       {"a.bc", "xa.by"},
-       {"a.bc", "xa.b"},
-       {"xa.b", "xa.by"},
-       {"a.bc", "xa.b", "xa.by"}}}},
-    {"LiteralDirector",
-     L"***=a.b",
-     nullptr,
-     true,
-     {{{"a.bc", "xa.b", "xa.by"},
-       {"a.bc"},
-       {"xa.by"},
-       {"xa.b"},
-       {"a.bc", "xa.by"},
-       {"a.bc", "xa.b"},
-       {"xa.b", "xa.by"},
-       {"a.bc", "xa.b", "xa.by"}}}},
+    {"QuoteWithoutEnd", L"\\Qa.b", nullptr, true, aDotB},
+    // "a." quoted, then any character: in these cells always "a.b".
+    {"QuoteThenMore", L"\\Qa.\\E.", nullptr, true, aDotB},
+    {"LiteralDirector", L"***=a.b", nullptr, true, aDotB},
     // Case folded by the director's embedded option.
     {"AdvancedDirectorWithOption",
      L"***:(?i)KA",
@@ -207,33 +147,15 @@ std::vector<std::string> anchoredEres(const std::string& unit, PositionBoxes box
     return eres;
 }
 
-std::vector<std::string> grepFinds(const std::vector<std::string>& eres, const wxString& cellFile,
-                                   const wxString& ereFile)
+// The lines that grep -E finds with any of the expressions.
+std::vector<std::string> grepFinds(const std::vector<std::string>& eres, const std::vector<std::string>& lines)
 {
-    std::string lines;
-    for (const std::string& ere : eres)
-        lines += ere + "\n";
-    EXPECT_TRUE(writeBytes(ereFile, lines));
-    const std::string command = "LC_ALL=C.UTF-8 /usr/bin/grep -E -f '" + ereFile.utf8_string() + "' '"
-                                + cellFile.utf8_string() + "'";
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) {
-        ADD_FAILURE() << "cannot run " << command;
-        return {};
-    }
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
     std::vector<std::string> found;
-    std::string line;
-    for (int ch; (ch = std::fgetc(out)) != EOF;) {
-        if (ch == '\n') {
-            found.push_back(line);
-            line.clear();
-        } else {
-            line += static_cast<char>(ch);
-        }
-    }
-    const int status = pclose(out);
-    // 1: no line found.
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << command;
+    for (int n : grepMatchingLines(eres, text))
+        found.push_back(lines[static_cast<size_t>(n)]);
     return found;
 }
 
@@ -254,8 +176,6 @@ TEST_P(TypedTextInBoxes, KeepsItsMeaningInEveryCombination)
     for (const std::string& cell : cells)
         text += cell + "\n";
     const wxString list = wordList("cells.txt", text);
-    const wxString plain = dir.file("cells-for-grep.txt");
-    ASSERT_TRUE(writeBytes(plain, text));
     const wxString typed(c.typed);
 
     for (size_t k = 0; k < combinations.size(); ++k) {
@@ -273,7 +193,7 @@ TEST_P(TypedTextInBoxes, KeepsItsMeaningInEveryCombination)
                 << LogCapture::instance().dump();
         }
         if (c.ere) {
-            EXPECT_EQ(c.found[k], grepFinds(anchoredEres(c.ere, combinations[k]), plain, dir.file("eres.txt")))
+            EXPECT_EQ(c.found[k], grepFinds(anchoredEres(c.ere, combinations[k]), cells))
                 << "grep -E";
         }
     }
@@ -289,12 +209,15 @@ TEST_F(PageTest, RealWordListAgreesWithGrep)
     const wxString words = "/usr/share/dict/american-english";
     if (!fileExists(words))
         GTEST_SKIP() << "wamerican is not installed";
+    std::vector<std::string> lines;
+    std::istringstream text(readBytes(words));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
     // End, and Beginning+End.
     for (size_t k : {3, 5}) {
         SCOPED_TRACE(combinationNames[k]);
         Search* page = search({words}, SearchPattern("(.)\\1", combinations[k]), 0);
-        const std::vector<std::string> byGrep =
-            grepFinds(anchoredEres("(.)\\1", combinations[k]), words, dir.file("eres.txt"));
+        const std::vector<std::string> byGrep = grepFinds(anchoredEres("(.)\\1", combinations[k]), lines);
         EXPECT_FALSE(byGrep.empty());
         EXPECT_EQ(byGrep, firstCells(*page));
     }

@@ -21,7 +21,7 @@ std::string shellQuoted(const std::string& text)
 
 } // namespace
 
-std::vector<int> grepMatchingLines(const std::string& expression, const std::string& text)
+std::vector<int> grepMatchingLines(const std::vector<std::string>& expressions, const std::string& text)
 {
     const wxString file = wxFileName::CreateTempFileName("kestrom-grep");
     std::vector<int> lines;
@@ -31,8 +31,10 @@ std::vector<int> grepMatchingLines(const std::string& expression, const std::str
     }
     // Only the line numbers come through the pipe, then grep's own status:
     // 0 with lines, 1 without, anything else a failure.
-    const std::string command = "{ LC_ALL=C.UTF-8 grep -E -n -e " + shellQuoted(expression) + " "
-                                + shellQuoted(file.utf8_string()) + "; echo \"status $?\"; } | cut -d: -f1";
+    std::string command = "{ LC_ALL=C.UTF-8 grep -E -n";
+    for (const std::string& expression : expressions)
+        command += " -e " + shellQuoted(expression);
+    command += " " + shellQuoted(file.utf8_string()) + "; echo \"status $?\"; } | cut -d: -f1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         ADD_FAILURE() << "cannot run " << command;

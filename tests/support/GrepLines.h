@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
-// The numbers, from 0, of the lines that `grep -E expression` matches in
-// the UTF-8 text (one cell a line, in the C.UTF-8 locale). A grep that
-// fails fails the test and gives no lines.
-std::vector<int> grepMatchingLines(const std::string& expression, const std::string& text);
+// The numbers, from 0, of the lines that `grep -E -e expression ...`
+// matches in the UTF-8 text (one cell a line, in the C.UTF-8 locale): a line
+// found by any of the expressions. A grep that fails fails the test and
+// gives no lines.
+std::vector<int> grepMatchingLines(const std::vector<std::string>& expressions, const std::string& text);
+inline std::vector<int> grepMatchingLines(const std::string& expression, const std::string& text)
+{
+    return grepMatchingLines(std::vector<std::string>{expression}, text);
+}
