@@ -1,6 +1,7 @@
 #include "ResultCellEditor.h"
 
 #include "ResultGridTable.h"
+#include "Utf8.h"
 
 #include <algorithm>
 
@@ -44,12 +45,6 @@ bool addsBreaks(const wxString& text, const wxString& held)
     });
 }
 
-size_t utf8Bytes(wxUniChar c)
-{
-    const wxUint32 value = c.GetValue();
-    return value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
-}
-
 bool fitsTheField(const wxString& text)
 {
     // Every character takes at least one byte.
@@ -57,7 +52,7 @@ bool fitsTheField(const wxString& text)
         return false;
     size_t bytes = 0;
     for (wxUniChar c : text)
-        bytes += utf8Bytes(c);
+        bytes += Utf8::encodedLength(c.GetValue());
     return bytes <= ResultCellEditor::longestCellBytes;
 }
 

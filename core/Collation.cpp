@@ -6,7 +6,6 @@
 #include "FileText.h"
 #include "SortKey.h"
 
-#include <wx/log.h>
 
 std::vector<CharsToBeIgnored> PelvarCollation::ignoredChars;
 bool PelvarCollation::reversedCollation = false;
@@ -36,7 +35,7 @@ bool readText(const wxString& path, const char* readAs, wxString& text)
     if (!FileText::readTextBytes(path, bytes))
         return false;
     if (!FileText::decodeUtf8(bytes.data(), bytes.size(), FileText::FirstCharacter::Keep, text)) {
-        wxLogError("Cannot read '%s' as %s: it is not UTF-8 text.", path, readAs);
+        FileText::logNotUtf8(path, readAs);
         return false;
     }
     return true;

@@ -154,6 +154,11 @@ bool readTextBytes(const wxString& path, Bytes& bytes, ZeroByte zero)
     return true;
 }
 
+void logNotUtf8(const wxString& path, const char* readAs)
+{
+    wxLogError("Cannot read '%s' as %s: it is not UTF-8 text.", path, readAs);
+}
+
 size_t leadingBytes(const char* bytes, size_t length, FirstCharacter first)
 {
     if (length == 0 || first == FirstCharacter::Keep)

@@ -57,6 +57,10 @@ enum class ZeroByte {
 // bytes empty, when the file was refused.
 bool readTextBytes(const wxString& path, Bytes& bytes, ZeroByte zero = ZeroByte::EndsText);
 
+// Logs, in the one wording the readers share, that the file is not UTF-8
+// text and so cannot be read as what it was to be ("a word list").
+void logNotUtf8(const wxString& path, const char* readAs);
+
 // How many leading bytes of well-formed UTF-8 text the rule sets aside.
 size_t leadingBytes(const char* bytes, size_t length, FirstCharacter first);
 

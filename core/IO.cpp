@@ -100,7 +100,7 @@ bool PelvarIO::buildTable()
     if (!readWordListBytes(fileName, bytes))
         return false;
     if (!isWordListText(bytes)) {
-        wxLogError("Cannot read '%s' as a word list: it is not UTF-8 text.", fileName);
+        FileText::logNotUtf8(fileName, "a word list");
         return false;
     }
     const size_t first = FileText::leadingBytes(bytes.data(), bytes.size(), firstCharacterRule(fileName));

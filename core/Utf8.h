@@ -34,6 +34,12 @@ inline bool isScalarValue(uint32_t value)
     return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
 }
 
+// The bytes UTF-8 takes for a scalar value.
+inline size_t encodedLength(uint32_t value)
+{
+    return value < 0x80 ? 1 : value < 0x800 ? 2 : value < 0x10000 ? 3 : 4;
+}
+
 // Appends the UTF-8 bytes of a scalar value to out; false, with nothing
 // appended, for anything else.
 inline bool appendUtf8(std::string& out, uint32_t value)

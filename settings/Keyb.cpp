@@ -12,7 +12,6 @@
 #include <string>
 
 #include <wx/button.h>
-#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/tokenzr.h>
@@ -73,7 +72,7 @@ wxString PelvarKeyb::getCharString()
     }
     wxString text;
     if (!SettingsEncoding::decode(std::string(bytes.data(), bytes.size()), text)) {
-        wxLogError("Cannot read '%s' as a characters file: it is not UTF-8 text.", path);
+        FileText::logNotUtf8(path, "a characters file");
         return wxString();
     }
     return text;
