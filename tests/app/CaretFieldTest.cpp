@@ -37,15 +37,9 @@ protected:
     {
         const wxPoint screen = field->ClientToScreen(wxPoint(x, field->GetClientSize().y / 2));
         const bool moves = wxGetMousePosition() != screen;
-        int motions = 0;
-        const auto seen = [&](wxMouseEvent& event) {
-            ++motions;
-            event.Skip();
-        };
-        field->Bind(wxEVT_MOTION, seen);
+        const EventCounter<wxMouseEvent> motions(field, wxEVT_MOTION);
         EXPECT_TRUE(movePointerTo(sim, screen)) << "the pointer did not move";
-        EXPECT_TRUE(!moves || pumpUntil([&] { return motions > 0; })) << "the field did not see the pointer";
-        field->Unbind(wxEVT_MOTION, seen);
+        EXPECT_TRUE(!moves || pumpUntil([&] { return motions.count > 0; })) << "the field did not see the pointer";
     }
 
     MyTextCtrl* field = nullptr;

@@ -57,6 +57,8 @@ public:
     // exactly one error holding every one of parts when refused is true,
     // and nothing at all when it is false.
     void check(bool refused, std::initializer_list<std::string> parts, const std::string& step);
+    // Forgets what was logged since the last check.
+    void clear() { entries_.clear(); }
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;

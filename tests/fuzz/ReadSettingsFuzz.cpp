@@ -25,7 +25,6 @@
 
 #include <dirent.h>
 
-#include <wx/log.h>
 
 namespace {
 
@@ -35,26 +34,8 @@ std::string folder;
 std::string pathBytes;
 wxString path;
 
-// Keeps what was logged since the last clear().
-class KeepLog : public wxLog {
-public:
-    void clear()
-    {
-        count = 0;
-        last.clear();
-    }
-    int count = 0;
-    wxString last;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override
-    {
-        ++count;
-        last = msg;
-    }
-};
-
-KeepLog* logged = nullptr;
+// These readers may log one error; the harness's own target fails on any.
+FuzzTarget::KeptLog* logged = nullptr;
 
 // Only the settings file itself may be in the folder.
 void checkNothingLeftBehind()
@@ -73,8 +54,7 @@ void checkNothingLeftBehind()
 
 void requireQuiet(const char* step)
 {
-    if (logged->count != 0)
-        fail(std::string("a readable file gave a message; ") + step + " logged: " + logged->last.utf8_string());
+    logged->check(false, {}, std::string("a readable file gave a message; ") + step);
 }
 
 // Reads the input as the program opens a settings file. False when it is
@@ -84,8 +64,7 @@ bool openInput(const std::string& bytes, SettingsLines& lines)
     FuzzTarget::writeFile(pathBytes, bytes);
     logged->clear();
     if (!SettingsFile::open(lines, path)) {
-        if (logged->count != 1 || !logged->last.Contains("not UTF-8 text") || !logged->last.Contains(path))
-            fail("a refused file is not reported once as not UTF-8 text");
+        logged->check(true, {"not UTF-8 text", pathBytes}, "a refused file");
         if (FuzzTarget::readFile(pathBytes) != bytes)
             fail("a refused file was changed");
         if (!SettingsFile::readLines(path).empty())
@@ -241,9 +220,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // GLib ends the process on an error with a breakpoint trap, which
     // libFuzzer does not catch; as an abort the input is kept.
     signal(SIGTRAP, [](int) { abort(); });
-    // These readers may log one error; the harness's own target fails on any.
-    logged = new KeepLog;
-    delete wxLog::SetActiveTarget(logged);
+    logged = new FuzzTarget::KeptLog;
 
     folder = FuzzTarget::scratchPath("settings-folder");
     pathBytes = folder + "/settings";

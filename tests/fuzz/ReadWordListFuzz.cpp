@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/log.h>
 #include <wx/strconv.h>
 
 namespace {
@@ -29,17 +28,10 @@ using FuzzTarget::fail;
 
 std::string inputPath;
 
-// Collects the log entries of one input: a fuzz input is far too small to
-// be refused for memory, so only the not-UTF-8 error may appear.
-class CollectLog : public wxLog {
-public:
-    std::vector<wxString> entries;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { entries.push_back(msg); }
-};
-
-CollectLog* logged = nullptr;
+// The log entries of one input: a fuzz input is far too small to be
+// refused for memory, so only the not-UTF-8 error may appear. The harness's
+// own target fails on any.
+FuzzTarget::KeptLog* logged = nullptr;
 
 bool isScalarValue(wxUint32 cp)
 {
@@ -153,7 +145,7 @@ void checkReader(const uint8_t* data, size_t size)
     if (!text.empty() && text[0] == byteOrderMark)
         text.erase(0, 1);
 
-    logged->entries.clear();
+    logged->clear();
     PelvarIO io;
     io.setFileName(wxString::FromUTF8(inputPath));
     wxString** words = io.fileOpener();
@@ -165,16 +157,12 @@ void checkReader(const uint8_t* data, size_t size)
     if (!isText) {
         if (rows != 0 || cols != 1)
             fail("a file that is not UTF-8 text does not give 0 rows and 1 column");
-        if (logged->entries.size() != 1 || !logged->entries[0].Contains("not UTF-8"))
-            fail("a file that is not UTF-8 text is not reported exactly once");
+        logged->check(true, {"not UTF-8"}, "a file that is not UTF-8 text");
         if (io.getFileString() != "")
             fail("getFileString gives text of a file that is not text");
         return;
     }
-    if (!logged->entries.empty()) {
-        fprintf(stderr, "unexpected log entry: %s\n", logged->entries[0].utf8_string().c_str());
-        fail("the reader logged");
-    }
+    logged->check(false, {}, "the reader");
 
     const std::vector<std::vector<wxString>> model = modelRows(text);
     size_t widest = 1;
@@ -207,9 +195,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzTarget::start("read_word_list_fuzz");
     inputPath = FuzzTarget::scratchPath("word-list.txt");
-    // This reader may log one error; the harness's own target fails on any.
-    logged = new CollectLog;
-    delete wxLog::SetActiveTarget(logged);
+    logged = new FuzzTarget::KeptLog;
     return 0;
 }
 

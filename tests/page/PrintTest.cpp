@@ -28,11 +28,17 @@ class PrintTest : public ::testing::Test {
 protected:
     void SetUp() override { LogCapture::instance().clear(); }
 
-    std::string documentFor(const StringTable& table)
+    // Hands the printer the table to print, as the main window does.
+    void load(const StringTable& table)
     {
         printer.setRows(static_cast<int>(table.rowCount()));
         printer.setColumns(static_cast<int>(table.columnCount()));
         printer.setArray(table.rows());
+    }
+
+    std::string documentFor(const StringTable& table)
+    {
+        load(table);
         return printer.buildDocument().utf8_string();
     }
 
@@ -108,9 +114,7 @@ TEST_F(PrintTest, AnotherFaceGoesOnEveryCell)
 TEST_F(PrintTest, PrintFileShowsThePrintDialog)
 {
     const StringTable table = tableOf({{"a"}}, 1);
-    printer.setRows(1);
-    printer.setColumns(1);
-    printer.setArray(table.rows());
+    load(table);
     wxTEST_DIALOG(printer.printFile(), ExpectPrintDialog());
     EXPECT_FALSE(LogCapture::instance().hasError({})) << LogCapture::instance().dump();
 }
@@ -124,9 +128,7 @@ TEST_F(PrintTest, ThePrintDialogOpensOnEveryPage)
     for (int r = 0; r < 3938; ++r)
         cells.push_back({wxString::Format("row %d", r), "x"});
     const StringTable table = tableOf(cells, 2);
-    printer.setRows(static_cast<int>(table.rowCount()));
-    printer.setColumns(2);
-    printer.setArray(table.rows());
+    load(table);
     const auto everyPage = [](const wxPrintDialogData& data) {
         EXPECT_TRUE(data.GetAllPages());
         EXPECT_EQ(1, data.GetFromPage());
@@ -180,9 +182,7 @@ TEST_F(PrintTest, ThePrintoutLaysOutAsTheToolkitsOwn)
     for (int r = 0; r < 500; ++r)
         cells.push_back({wxString::Format("row %d", r), wxString(L"кот")});
     const StringTable table = tableOf(cells, 2);
-    printer.setRows(static_cast<int>(table.rowCount()));
-    printer.setColumns(2);
-    printer.setArray(table.rows());
+    load(table);
     const wxString document = printer.buildDocument();
 
     PrintoutMaker maker;

@@ -64,14 +64,10 @@ class PrefInitialTest : public SettingsFixture, public ::testing::WithParamInter
 TEST_P(PrefInitialTest, ControlsFollowTheSettingsLines)
 {
     const InitialCase& c = GetParam();
-    seed("alphabet.txt", "\xEF\xBB\xBF" "AaBb\n");
-    seed("ignored.txt", "-,\n");
+    seedPathFiles();
     // A name without a folder is found in the working directory.
     ASSERT_TRUE(writeBytes(dir.file("alphabet.txt"), "\xEF\xBB\xBF" "AaBb\n"));
-    std::string lines = c.pref;
-    replaceAll(lines, "COLL", dataPath("alphabet.txt").utf8_string());
-    replaceAll(lines, "IGN", dataPath("ignored.txt").utf8_string());
-    replaceAll(lines, "GONE", dataPath("deleted.txt").utf8_string());
+    const std::string lines = withDataPaths(c.pref);
     if (c.prefFile)
         seed("settings_pref", lines);
     start();
@@ -82,11 +78,7 @@ TEST_P(PrefInitialTest, ControlsFollowTheSettingsLines)
     EXPECT_EQ(c.begin, checkBegin()->GetValue());
     EXPECT_EQ(c.end, checkEnd()->GetValue());
     EXPECT_EQ(c.caseSensitive, checkCase()->GetValue());
-    const auto field = [this](std::string shown) {
-        replaceAll(shown, "COLL", dataPath("alphabet.txt").utf8_string());
-        replaceAll(shown, "IGN", dataPath("ignored.txt").utf8_string());
-        return Expected::afterSeparator(shown);
-    };
+    const auto field = [this](const std::string& shown) { return Expected::afterSeparator(withDataPaths(shown)); };
     EXPECT_EQ(field(c.collationField), collationField()->GetValue().utf8_string());
     EXPECT_EQ(field(c.ignoredField), ignoredField()->GetValue().utf8_string());
     for (wxWindow* control : collationControls())

@@ -46,20 +46,14 @@ protected:
     void clickOn(wxWindow* win, const std::function<bool()>& done, int x = -1)
     {
         ASSERT_TRUE(win->IsShownOnScreen()) << win->GetName();
-        bool released = false;
-        auto seen = [&](wxMouseEvent& event) {
-            released = true;
-            event.Skip();
-        };
-        win->Bind(wxEVT_LEFT_UP, seen);
+        const EventCounter<wxMouseEvent> releases(win, wxEVT_LEFT_UP);
         const wxSize size = win->GetClientSize();
         const wxPoint screen = settledScreenPoint(win, wxPoint(x < 0 ? size.x / 2 : x, size.y / 2));
         ASSERT_NE(wxDefaultPosition, screen) << "\"" << win->GetLabel() << "\" is not on screen";
         EXPECT_TRUE(movePointerTo(sim, screen));
         sim.MouseClick();
-        EXPECT_TRUE(dispatchUntil([&] { return released && done(); }))
+        EXPECT_TRUE(dispatchUntil([&] { return releases.count > 0 && done(); }))
             << "the click on \"" << win->GetLabel() << "\" did not arrive or did nothing";
-        win->Unbind(wxEVT_LEFT_UP, seen);
     }
 
     // Ticks entry k of the file list by clicking its check box.
@@ -102,22 +96,19 @@ TEST_F(ScenarioTest, OwnAlphabetFromTheEndAcrossTwoWordLists)
         {WXK_F10, WXK_RIGHT, WXK_DOWN, WXK_RETURN}, {WXK_F10, WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_RETURN});
     auto* field = find<MyTextCtrl>(ID_TEXT_SEARCH);
     clickOn(field, [&] { return field->HasFocus(); });
-    int menuSteps = 0;
-    const auto answered = [&](wxMenuEvent& event) {
-        ++menuSteps;
-        event.Skip();
-    };
-    frame->Bind(wxEVT_MENU_OPEN, answered);
-    frame->Bind(wxEVT_MENU_HIGHLIGHT, answered);
-    for (int key : toSettings.here()) {
-        const int before = menuSteps;
-        sim.Char(key);
-        if (key != WXK_RETURN) {
-            EXPECT_TRUE(pumpUntil([&] { return menuSteps > before; })) << "the menu bar did not answer key " << key;
+    {
+        const EventCounter<wxMenuEvent> opened(frame, wxEVT_MENU_OPEN);
+        const EventCounter<wxMenuEvent> highlighted(frame, wxEVT_MENU_HIGHLIGHT);
+        const auto menuSteps = [&] { return opened.count + highlighted.count; };
+        for (int key : toSettings.here()) {
+            const int before = menuSteps();
+            sim.Char(key);
+            if (key != WXK_RETURN) {
+                EXPECT_TRUE(pumpUntil([&] { return menuSteps() > before; }))
+                    << "the menu bar did not answer key " << key;
+            }
         }
     }
-    frame->Unbind(wxEVT_MENU_OPEN, answered);
-    frame->Unbind(wxEVT_MENU_HIGHLIGHT, answered);
     ASSERT_TRUE(dispatchUntil([] { return preferences && preferences->IsShown(); })) << "no settings dialog";
 
     // Sort by my own alphabet, from the end of the words.

@@ -33,6 +33,24 @@ inline void replaceAll(std::string& text, const std::string& from, const std::st
 
 class SettingsFixture : public FrameFixture {
 protected:
+    // The collation file alphabet.txt and the ignored-characters file
+    // ignored.txt of the data folder, which settings lines may name.
+    void seedPathFiles()
+    {
+        seed("alphabet.txt", "\xEF\xBB\xBF" "AaBb\n");
+        seed("ignored.txt", "-,\n");
+    }
+
+    // text with COLL, IGN and GONE put for the full paths of those two files
+    // and of a file that does not exist.
+    std::string withDataPaths(std::string text) const
+    {
+        replaceAll(text, "COLL", dataPath("alphabet.txt").utf8_string());
+        replaceAll(text, "IGN", dataPath("ignored.txt").utf8_string());
+        replaceAll(text, "GONE", dataPath("deleted.txt").utf8_string());
+        return text;
+    }
+
     // Settings > Settings... of the main window; returns once the dialog is
     // on screen.
     PelvarPref* openPreferences()

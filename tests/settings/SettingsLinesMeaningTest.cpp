@@ -64,26 +64,19 @@ const MeaningCase meaningCases[] = {
 
 class SettingsLinesMeaningTest : public SettingsFixture, public ::testing::WithParamInterface<MeaningCase> {
 protected:
-    std::string expand(std::string text) const
-    {
-        replaceAll(text, "COLL", dataPath("alphabet.txt").utf8_string());
-        replaceAll(text, "IGN", dataPath("ignored.txt").utf8_string());
-        return text;
-    }
-
     // The comparison switches, the paths and the language in force.
     void expectInForce(const Meaning& m, const char* when)
     {
         SCOPED_TRACE(when);
         EXPECT_EQ(m.collation, Search::getCollation());
-        EXPECT_EQ(expand(m.collationPath), frame->getCollPath().utf8_string());
+        EXPECT_EQ(withDataPaths(m.collationPath), frame->getCollPath().utf8_string());
         EXPECT_EQ(m.language, frame->getCurrentUILanguage());
         EXPECT_EQ(m.fromEnd, PelvarCollation::isReversedCollationOn());
         // Folded, a and A are equal and keep their order, from either end.
         const std::vector<std::string> folded = {"a", "A"};
         const std::vector<std::string> caseCounts = {"A", "a"};
         EXPECT_EQ(m.foldCase ? folded : caseCounts, ordered({"a", "A"})) << "case folding";
-        EXPECT_EQ(expand(m.ignoredPath), frame->getIgnorePath().utf8_string());
+        EXPECT_EQ(withDataPaths(m.ignoredPath), frame->getIgnorePath().utf8_string());
     }
 
     void expectShown(const Meaning& m)
@@ -93,8 +86,8 @@ protected:
         EXPECT_EQ(m.fromEnd, checkEnd()->GetValue());
         EXPECT_EQ(!m.foldCase, checkCase()->GetValue()) << "case sensitive";
         EXPECT_EQ(m.language - 1, languageBox()->GetSelection());
-        EXPECT_EQ(Expected::afterSeparator(expand(m.collationPath)), collationField()->GetValue().utf8_string());
-        EXPECT_EQ(Expected::afterSeparator(expand(m.ignoredPath)), ignoredField()->GetValue().utf8_string());
+        EXPECT_EQ(Expected::afterSeparator(withDataPaths(m.collationPath)), collationField()->GetValue().utf8_string());
+        EXPECT_EQ(Expected::afterSeparator(withDataPaths(m.ignoredPath)), ignoredField()->GetValue().utf8_string());
     }
 };
 
@@ -102,10 +95,9 @@ TEST_P(SettingsLinesMeaningTest, StartUpTheDialogAndOkAgree)
 {
     const MeaningCase& c = GetParam();
     const Meaning& m = c.meaning.here();
-    seed("alphabet.txt", bom + "AaBb\n");
-    seed("ignored.txt", "-,\n");
+    seedPathFiles();
     if (c.prefFile)
-        seed("settings_pref", expand(c.bytes));
+        seed("settings_pref", withDataPaths(c.bytes));
     start();
     expectInForce(m, "at start-up");
 

@@ -15,35 +15,6 @@
 
 namespace {
 
-// Counts the events of one type that reach a window while it is alive.
-template <class Event>
-class EventCounter {
-public:
-    EventCounter(wxWindow* win, wxEventTypeTag<Event> type) : win_(win), type_(type)
-    {
-        win->Bind(type_, &EventCounter::onEvent, this);
-    }
-    ~EventCounter()
-    {
-        if (win_)
-            win_->Unbind(type_, &EventCounter::onEvent, this);
-    }
-    EventCounter(const EventCounter&) = delete;
-    EventCounter& operator=(const EventCounter&) = delete;
-
-    int count = 0;
-
-private:
-    void onEvent(Event& event)
-    {
-        ++count;
-        event.Skip();
-    }
-
-    wxWeakRef<wxWindow> win_;
-    wxEventTypeTag<Event> type_;
-};
-
 // Pumps until sample() has given the same value for a moment, a value that
 // counts only while win is where it should be (sample() gives none
 // otherwise); the value, or none when that does not happen within

@@ -11,6 +11,8 @@
 #include <wx/fontdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 class GtestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS GtestModalHook
@@ -132,6 +134,36 @@ wxSize gtkMinimumSize(wxWindow* win);
 // The width of the border that GTK's theme draws left and right of win's
 // widget, such as a button's frame.
 int gtkHorizontalBorder(wxWindow* win);
+
+// Counts the events of one type that reach a window while both live; the
+// window may go first.
+template <class Event>
+class EventCounter {
+public:
+    EventCounter(wxWindow* win, wxEventTypeTag<Event> type) : win_(win), type_(type)
+    {
+        win->Bind(type_, &EventCounter::onEvent, this);
+    }
+    ~EventCounter()
+    {
+        if (win_)
+            win_->Unbind(type_, &EventCounter::onEvent, this);
+    }
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
+
+    int count = 0;
+
+private:
+    void onEvent(Event& event)
+    {
+        ++count;
+        event.Skip();
+    }
+
+    wxWeakRef<wxWindow> win_;
+    wxEventTypeTag<Event> type_;
+};
 
 // Processes pending events until done() holds or timeoutMs have passed;
 // returns done(). Use after simulated input instead of fixed sleeps.
