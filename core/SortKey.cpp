@@ -169,76 +169,91 @@ void RowKeys::mergeRuns(const SortItem* from, SortItem* to, size_t low, size_t h
     }
 }
 
-LargeArray<RowPlacement> RowKeys::inKeyOrder()
+// A row moves down past the rows that come after it, and the rows below
+// where it stops are the ones counted.
+void RowKeys::insertionSort(size_t low, size_t high)
 {
-    // A stable merge sort that counts as it sorts: every row of a right run
-    // came after the rows of the left run in the table, and each merge adds
-    // how many of those come before it or equal it.
+    for (size_t i = low + 1; i < high; ++i) {
+        SortItem item = items_[i];
+        size_t j = i;
+        for (; j > low && compare(items_[j - 1], item) > 0; --j)
+            items_[j] = items_[j - 1];
+        item.notAfter += static_cast<uint32_t>(j - low);
+        items_[j] = item;
+    }
+}
+
+// Blocks that stay in the processor's cache are sorted whole, short runs
+// by insertion first, each block through the same number of passes. Blocks
+// are independent: they run on several threads.
+void RowKeys::sortBlocks(SortItem* other)
+{
     const size_t count = items_.size();
-
-    // Short runs first, by insertion: a row moves down past the rows that
-    // come after it, and the rows below where it stops are the ones counted.
-    const size_t shortRun = 16;
-    auto insertionSort = [this](size_t low, size_t high) {
-        for (size_t i = low + 1; i < high; ++i) {
-            SortItem item = items_[i];
-            size_t j = i;
-            for (; j > low && compare(items_[j - 1], item) > 0; --j)
-                items_[j] = items_[j - 1];
-            item.notAfter += static_cast<uint32_t>(j - low);
-            items_[j] = item;
-        }
-    };
-
-    // Then blocks that stay in the processor's cache are sorted whole, each
-    // through the same number of passes, before the passes over the whole
-    // table. Blocks are independent, and so are the merges of one pass:
-    // they run on several threads, each over its own part of the table.
-    const size_t block = 16384;
-    LargeArray<SortItem> other(count);
-    const size_t blocks = (count + block - 1) / block;
+    const size_t blocks = (count + sortBlock - 1) / sortBlock;
     ParallelSlices::run(blocks, ParallelSlices::sliceCount(blocks, 1), [&](size_t, size_t first, size_t last) {
         for (size_t b = first; b < last; ++b) {
-            const size_t low = b * block;
-            const size_t high = std::min(low + block, count);
+            const size_t low = b * sortBlock;
+            const size_t high = std::min(low + sortBlock, count);
             for (size_t run = low; run < high; run += shortRun)
                 insertionSort(run, std::min(run + shortRun, high));
             SortItem* blockFrom = items_.data();
-            SortItem* blockTo = other.data();
-            for (size_t width = shortRun; width < block; width *= 2) {
+            SortItem* blockTo = other;
+            for (size_t width = shortRun; width < sortBlock; width *= 2) {
                 mergeRuns(blockFrom, blockTo, low, high, width);
                 std::swap(blockFrom, blockTo);
             }
         }
     });
-    // Every block went through the same number of passes.
+}
+
+// The passes over the whole table, from where every block ended; the
+// merges of one pass run on several threads, each over its own part.
+// Returns the buffer that holds the sorted rows.
+const RowKeys::SortItem* RowKeys::mergeBlocks(SortItem* other)
+{
+    const size_t count = items_.size();
     SortItem* from = items_.data();
-    SortItem* to = other.data();
-    for (size_t width = shortRun; width < block; width *= 2)
+    SortItem* to = other;
+    for (size_t width = shortRun; width < sortBlock; width *= 2)
         std::swap(from, to);
-    for (size_t width = block; width < count; width *= 2) {
+    for (size_t width = sortBlock; width < count; width *= 2) {
         const size_t pairs = (count + 2 * width - 1) / (2 * width);
         ParallelSlices::run(pairs, ParallelSlices::sliceCount(pairs, 1), [&](size_t, size_t first, size_t last) {
             mergeRuns(from, to, first * 2 * width, std::min(last * 2 * width, count), width);
         });
         std::swap(from, to);
     }
+    return from;
+}
 
-    // Within a run of equal keys the rows stand in table order, so the
-    // equal rows before a row are the ones before it in its run.
-    // The comparisons with each row's neighbour are made on several threads;
-    // the count of equal rows then runs through the rows once.
+// Within a run of equal keys the rows stand in table order, so the equal
+// rows before a row are the ones before it in its run. The comparisons
+// with each row's neighbour are made on several threads; the count of
+// equal rows then runs through the rows once.
+LargeArray<RowPlacement> RowKeys::placementsOf(const SortItem* sorted) const
+{
+    const size_t count = items_.size();
     LargeArray<RowPlacement> placements(count);
     ParallelSlices::run(count, ParallelSlices::sliceCount(count, rowsPerSlice), [&](size_t, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i)
-            placements[i].equal = i > 0 && compare(from[i - 1], from[i]) == 0;
+            placements[i].equal = i > 0 && compare(sorted[i - 1], sorted[i]) == 0;
     });
     uint32_t equal = 0;
     for (size_t i = 0; i < count; ++i) {
         equal = placements[i].equal ? equal + 1 : 0;
-        placements[i] = {from[i].row, from[i].notAfter - equal, equal};
+        placements[i] = {sorted[i].row, sorted[i].notAfter - equal, equal};
     }
     return placements;
+}
+
+// A stable merge sort that counts as it sorts: every row of a right run
+// came after the rows of the left run in the table, and each merge adds how
+// many of those come before it or equal it.
+LargeArray<RowPlacement> RowKeys::inKeyOrder()
+{
+    LargeArray<SortItem> other(items_.size());
+    sortBlocks(other.data());
+    return placementsOf(mergeBlocks(other.data()));
 }
 
 int RowKeys::compareTails(uint32_t a, uint32_t b) const

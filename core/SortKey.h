@@ -91,6 +91,16 @@ private:
     // from one buffer into the other, counting.
     void mergeRuns(const SortItem* from, SortItem* to, size_t low, size_t high, size_t width) const;
 
+    // The steps of inKeyOrder, other being a second buffer of every row.
+    void insertionSort(size_t low, size_t high);
+    void sortBlocks(SortItem* other);
+    const SortItem* mergeBlocks(SortItem* other);
+    LargeArray<RowPlacement> placementsOf(const SortItem* sorted) const;
+
+    // Runs sorted by insertion, and blocks sorted whole in the cache.
+    static constexpr size_t shortRun = 16;
+    static constexpr size_t sortBlock = 16384;
+
     LargeArray<SortItem> items_; // every row with the head of its key, in table order until sorted
     LargeArray<int32_t> tails_;  // the rest of every row's key, one after the other
     LargeArray<size_t> starts_;  // row r's tail is tails_[starts_[r], starts_[r + 1])
