@@ -31,19 +31,20 @@ bool putOldSearchFirst(SettingsLines& lines)
     return true;
 }
 
-// Entry k of the list stands for line k, unticked; a label that names the
-// old search shows oldSearchLabel. True when line 0 is the old search.
-bool showLines(wxCheckListBox& list, const SettingsLines& lines, const wxString& oldSearchLabel)
+} // namespace
+
+// Entry k of the list stands for line k, unticked, and remembers that line;
+// a label that names the old search shows the old search's text.
+void PelvarFrm::showFileList(const SettingsLines& lines)
 {
-    list.Clear();
+    MainList->Clear();
     for (size_t k = 0; k < lines.count(); ++k) {
         const wxString label = Platform::afterLastSeparator(lines[k]);
-        list.Insert(isOldSearch(label) ? oldSearchLabel : label, static_cast<unsigned int>(k));
+        MainList->Insert(isOldSearch(label) ? getUIItem(UI_PREVIOUS_SEARCH) : label, static_cast<unsigned int>(k));
     }
-    return !lines.empty() && isOldSearch(lines[0]);
+    shownFiles = ShownLines(lines.texts());
+    listStartsWithOldSearch = !lines.empty() && isOldSearch(lines[0]);
 }
-
-} // namespace
 
 // Entry k of the list always stands for line k of the list file, and line 0
 // is the old search.
@@ -64,7 +65,7 @@ void PelvarFrm::getFileArray()
     // entry k still stands for line k when the file cannot be written.
     if (outcome == SettingsFile::Outcome::NotWritten)
         shown.remove(0);
-    listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(UI_PREVIOUS_SEARCH));
+    showFileList(shown);
 }
 
 // A path of two or more characters is added; otherwise the ticked entries
@@ -97,25 +98,26 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
             getFileArray();
             return;
         }
-        listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(UI_PREVIOUS_SEARCH));
+        showFileList(shown);
         MainList->Check(MainList->Append(Platform::afterLastSeparator(name)));
+        shownFiles.add(path);
         return;
     }
 
-    std::vector<unsigned int> ticked;
-    for (unsigned int k = MainList->GetCount(); k-- > 0;)
+    // The ticked entries take their own lines from the file as read again,
+    // which another copy of the program may have changed since the list was
+    // filled; an entry whose line is gone takes nothing.
+    std::vector<size_t> ticked;
+    for (unsigned int k = 0; k < MainList->GetCount(); ++k)
         if (MainList->IsChecked(k))
             ticked.push_back(k);
     SettingsLines shown;
     const SettingsFile::Outcome outcome =
         SettingsFile::update(listFile(), SettingsFile::Missing::Create, [&](SettingsLines& lines) {
-            if (eventId == ID_BUTTON_REMOVE) {
-                for (const unsigned int k : ticked)
-                    if (k < lines.count())
-                        lines.remove(k);
-            } else if (eventId == ID_BUTTON_REMOVE_ALL) {
+            if (eventId == ID_BUTTON_REMOVE)
+                shownFiles.removeFrom(lines, ticked);
+            else if (eventId == ID_BUTTON_REMOVE_ALL)
                 lines.clear();
-            }
             // The old-search line comes back first when it went.
             putOldSearchFirst(lines);
             shown = lines;
@@ -126,7 +128,7 @@ void PelvarFrm::setFileArray(wxString name, wxString path, int eventId)
     if (eventId == ID_BUTTON_REMOVE && ticked.empty())
         showMessage(UI_MSG_NOTHING_TO_REMOVE);
     if (outcome == SettingsFile::Outcome::Written)
-        listStartsWithOldSearch = showLines(*MainList, shown, getUIItem(UI_PREVIOUS_SEARCH));
+        showFileList(shown);
     else
         getFileArray();
 }

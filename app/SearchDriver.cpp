@@ -12,7 +12,6 @@
 #include "SearchLog.h"
 #include "Search.h"
 #include "SearchPattern.h"
-#include "SettingsFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -126,8 +125,10 @@ SearchPattern PelvarFrm::searchPattern()
                          {checkBeginning->GetValue(), checkInside->GetValue(), checkEnd->GetValue()});
 }
 
-// The paths of the ticked entries, in list order, as the list file holds
-// them; the caller owns the array. Every ticked entry takes part.
+// The paths of the ticked entries, in list order, as the list shows them:
+// another copy of the program may have changed the list file since, and
+// the search reads the files the user ticked. The caller owns the array.
+// Every ticked entry takes part; none does when the list file is gone.
 wxString* PelvarFrm::getFileSelected(int& numOfNames)
 {
     if (listStartsWithOldSearch && MainList->GetCount() > 0 && MainList->IsChecked(0)
@@ -143,10 +144,9 @@ wxString* PelvarFrm::getFileSelected(int& numOfNames)
 
     auto* names = new wxString[std::max(pathArraySize, selections.size())];
     if (wxFileExists(FileListPaths::listFile())) {
-        const wxArrayString lines = SettingsFile::readLines(FileListPaths::listFile());
         for (size_t j = 0; j < selections.size(); ++j) {
-            if (selections[j] < lines.size())
-                names[j] = lines[selections[j]];
+            if (selections[j] < shownFiles.count())
+                names[j] = shownFiles[selections[j]];
         }
     }
     return names;

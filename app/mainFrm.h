@@ -15,6 +15,7 @@
 
 #include "Platform.h"
 #include "SaveCounter.h"
+#include "ShownLines.h"
 #include "StringTable.h"
 #include "UITextIds.h"
 
@@ -26,6 +27,7 @@ class PelvarSave;
 class PelvarUILanguage;
 class Search;
 class SearchPattern;
+class SettingsLines;
 class wxButton;
 class wxCheckBox;
 class wxCheckListBox;
@@ -160,6 +162,10 @@ private:
     void setHeadingFonts();
     void placeFrame();
 
+    // File list (FileList.cpp): fills the list from these lines of the list
+    // file.
+    void showFileList(const SettingsLines& lines);
+
     // Search driver (SearchDriver.cpp).
     void getSearchResults(Search* searchObj, int numOfNames, wxString* names);
 
@@ -226,6 +232,8 @@ private:
     wxPanel* WxNoteBookPage3 = nullptr;
     std::vector<wxGrid*> grids;
     wxCheckListBox* MainList = nullptr;
+    // The line of the list file that each entry of MainList shows.
+    ShownLines shownFiles;
     // Whether entry 0 of MainList is the old search: not when the list file
     // lacked that line and could not be given it.
     bool listStartsWithOldSearch = true;

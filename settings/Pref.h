@@ -7,6 +7,7 @@
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
+#include "ShownLines.h"
 #include "UITextIds.h"
 
 class MyTextCtrl;
@@ -69,7 +70,7 @@ private:
     wxString uiItem(UITextId item) const;
     // Enables or disables the controls that only matter with collation on.
     void enableCollationControls(bool enable);
-    // Lists the non-empty lines, all unchecked.
+    // Lists the non-empty lines, all unchecked, and remembers them.
     void fillRegexBox(const wxArrayString& lines);
     // The shared part of the two file choosers: shows the chooser titled
     // with interface text titleItem and, when a file is confirmed, puts its
@@ -98,6 +99,8 @@ private:
     wxButton* remRegEx = nullptr;
     wxButton* remAllRegEx = nullptr;
     wxCheckListBox* regExBox = nullptr;
+    // The expression that each entry of regExBox shows.
+    ShownLines shownExpressions;
     wxButton* buttonVK = nullptr;
     wxCheckBox* checkBegin = nullptr;
     wxCheckBox* checkEnd = nullptr;

@@ -19,6 +19,8 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
+#include <vector>
+
 namespace {
 
 wxString prefFile()
@@ -157,9 +159,9 @@ void PelvarPref::OnCheckboxCollation_Clicked(wxCommandEvent&)
 }
 
 // ---- data/settings_regex ----------------------------------------------------
-// Entry i of the list always stands for line i of the file: the list is only
-// ever filled from the file, and the file holds no empty line once the
-// dialog exists. Remove relies on this.
+// Entry i of the list stands for the i-th expression of the file as the list
+// was filled from it, and remembers it: another copy of the program may
+// change the file meanwhile.
 
 // Once, at construction: empty lines leave the file, the other lines keep
 // their line ends. A file without empty lines would be written as it is,
@@ -182,10 +184,13 @@ void PelvarPref::initRegexBox()
 
 void PelvarPref::fillRegexBox(const wxArrayString& lines)
 {
-    regExBox->Clear();
+    wxArrayString expressions;
     for (const wxString& line : lines)
         if (!line.empty())
-            regExBox->Append(line);
+            expressions.Add(line);
+    regExBox->Clear();
+    regExBox->Append(expressions);
+    shownExpressions = ShownLines(expressions);
 }
 
 // The text is stored as typed, spaces included, also when it is stored
@@ -212,30 +217,29 @@ void PelvarPref::OnButtonAddRegEx_Pushed(wxCommandEvent&)
         fillRegexBox(stored.texts());
 }
 
-// Each checked entry removes its own line of the file as it stands, read
-// again under the lock; going from the last entry to the first keeps the
-// earlier numbers valid. The file is written whether or not anything went.
+// Each checked entry takes its own expression from the file as read again
+// under the lock; one that is gone takes nothing. The file is written
+// whether or not anything went. With nothing checked the marks stay;
+// otherwise the list shows the file as it now is.
 void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
 {
-    bool removed = false;
+    std::vector<size_t> checked;
+    for (unsigned int i = 0; i < regExBox->GetCount(); ++i)
+        if (regExBox->IsChecked(i))
+            checked.push_back(i);
     SettingsLines kept;
     const SettingsFile::Outcome outcome = SettingsFile::update(
         regexFile(), SettingsFile::Missing::ReadAsNone, [&](SettingsLines& lines) {
-            for (unsigned int i = regExBox->GetCount(); i-- > 0;) {
-                if (regExBox->IsChecked(i) && i < lines.count()) {
-                    lines.remove(i);
-                    removed = true;
-                }
-            }
+            shownExpressions.removeFrom(lines, checked);
             kept = lines;
             return true;
         });
     if (outcome == SettingsFile::Outcome::NotRead)
         return;
-    if (removed)
-        fillRegexBox(kept.texts());
-    else
+    if (checked.empty())
         parentFrame->showMessage(UI_MSG_NO_EXPRESSION_TICKED);
+    else
+        fillRegexBox(kept.texts());
 }
 
 // No confirmation: the file is left empty, zero bytes, one that could not
@@ -243,7 +247,7 @@ void PelvarPref::OnButtonRemRegEx_Pushed(wxCommandEvent&)
 void PelvarPref::OnButtonRemAllRegEx_Pushed(wxCommandEvent&)
 {
     SettingsFile::replaceLines(regexFile(), wxArrayString());
-    regExBox->Clear();
+    fillRegexBox(wxArrayString());
 }
 
 // ---- Keyboard ---------------------------------------------------------------

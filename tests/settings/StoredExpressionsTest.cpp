@@ -129,7 +129,9 @@ TEST_F(StoredExpressionsTest, RemoveAllEmptiesTheFileWithoutAsking)
 }
 
 // A file deleted while the dialog exists: the failed open is logged, Add
-// makes a new file of its one line, Remove finds nothing to remove.
+// makes a new file of its one line, Remove finds the checked expression
+// gone, so that it takes nothing, says nothing more, and the list shows the
+// file as it now is.
 TEST_F(StoredExpressionsTest, FileDeletedWhileTheDialogExists)
 {
     openWith("a\nb\n");
@@ -142,11 +144,11 @@ TEST_F(StoredExpressionsTest, FileDeletedWhileTheDialogExists)
     ASSERT_TRUE(wxRemoveFile(dataPath("settings_regex")));
     LogCapture::instance().clear();
     regexBox()->Check(0);
-    wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_REMOVE_REGEX), ExpectMessageBox(frame->getUIItem(60)));
+    pressPref(ID_PREF_BUTTON_REMOVE_REGEX);
     EXPECT_TRUE(LogCapture::instance().hasError({"settings_regex"}));
     EXPECT_EQ("", file());
     EXPECT_TRUE(fileExists(dataPath("settings_regex")));
-    EXPECT_TRUE(regexBox()->IsChecked(0));
+    EXPECT_TRUE(regexEntries().empty());
 }
 
 // Text that is not UTF-8 cannot be shown, but the expressions in it are the
