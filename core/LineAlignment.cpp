@@ -69,10 +69,10 @@ void pairInOrder(const std::vector<Line>& a, const std::vector<Line>& b, std::ve
 
 // The program adds lines and takes lines away but never moves one, so the
 // lines that stayed are a common subsequence of the two readings, and the
-// longest one is the reading that assumes the fewest changes. Lines whose text the other reading
-// lacks cannot pair and are set aside first, then the common start and end
-// pair at once: what is left for the table is mostly only where equal lines
-// stand several times.
+// longest one is the reading that assumes the fewest changes. Lines whose
+// text the other reading lacks cannot pair and are set aside first, then
+// the common start and end pair at once: what is left for the table is
+// mostly only where equal lines stand several times.
 std::vector<size_t> align(const wxArrayString& before, const wxArrayString& now)
 {
     std::unordered_map<wxString, int> numbers;
