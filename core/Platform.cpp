@@ -13,6 +13,7 @@
 #endif
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -185,6 +186,17 @@ std::optional<uint64_t> availableMemory()
 std::optional<uint64_t> availableMemory()
 {
     return std::nullopt;
+}
+#endif
+
+#ifdef SIGXFSZ
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+#else
+void ignoreFileSizeSignal()
+{
 }
 #endif
 

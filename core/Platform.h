@@ -284,6 +284,12 @@ std::optional<uint64_t> availableMemory();
 
 // ---- Start-up --------------------------------------------------------------
 
+// A write past the process's file-size limit ends the process by a signal
+// where the system has one (SIGXFSZ), before the writer can report or undo
+// anything. Ignored, such a write fails as a write ("File too large").
+// Call it first in main; elsewhere nothing.
+void ignoreFileSizeSignal();
+
 // Tells the macOS toolkit which menu items belong in the application menu and
 // which menu is the system's Help menu. The other ports have no such menu.
 void setApplicationMenuItems(int aboutId, int preferencesId, const wxString& helpMenuTitle);
