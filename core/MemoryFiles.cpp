@@ -45,6 +45,11 @@ struct Hierarchy {
 };
 
 const Hierarchy version2 = {"", "memory.max", "memory.current"};
+const Hierarchy version1 = {"memory", "memory.limit_in_bytes", "memory.usage_in_bytes"};
+
+// A v1 group without a limit reads as the largest count of pages that fits
+// a signed 64-bit number (9223372036854771712 with 4 KiB pages): no limit.
+constexpr uint64_t noLimit = uint64_t(1) << 62;
 
 // The process's group in the hierarchy, as /proc/self/cgroup names it:
 // "0::path" in cgroup v2, "id:controllers:path" in v1.
@@ -115,7 +120,7 @@ std::optional<uint64_t> roomUnderGroups(const std::string& root, const Hierarchy
         const std::string folder = group->mountPoint + at + "/";
         const std::optional<uint64_t> limit = groupFigure(folder + hierarchy.limitFile);
         const std::optional<uint64_t> used = groupFigure(folder + hierarchy.usageFile);
-        if (limit && used)
+        if (limit && used && *limit < noLimit)
             room = least(room, *limit > *used ? *limit - *used : 0);
         if (at.empty())
             return room;
@@ -146,7 +151,7 @@ std::optional<uint64_t> kibField(const std::string& path, const std::string& nam
 std::optional<uint64_t> room(const std::string& root)
 {
     const std::optional<uint64_t> available = kibField(below(root, "/proc/meminfo"), "MemAvailable");
-    return least(available, roomUnderGroups(root, version2));
+    return least(available, least(roomUnderGroups(root, version2), roomUnderGroups(root, version1)));
 }
 
 } // namespace MemoryFiles

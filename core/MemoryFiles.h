@@ -1,6 +1,8 @@
 // The memory figures that Linux tells in text files: what /proc/meminfo
 // reports available, and the room left under the memory limits of the
-// process's control groups. Every file is read below a root folder: "/" for
+// process's control groups, in the cgroup v2 hierarchy and in that of the
+// v1 memory controller, each found through /proc/self/cgroup and
+// /proc/self/mountinfo. Every file is read below a root folder: "/" for
 // the system's own, a folder of sample files in the tests.
 #pragma once
 

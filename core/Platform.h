@@ -275,8 +275,9 @@ void releaseFreeMemory();
 
 // The bytes the process can still take without making the system swap or
 // end it: the least of the memory the system reports available, the room
-// left under the process's own limits (address space, data) and under its
-// control group's memory limit. Free swap does not count: a table that
+// left under the process's own limits (address space, data) and under the
+// memory limits of its control groups, cgroup v2's or the v1 memory
+// controller's (see MemoryFiles.h). Free swap does not count: a table that
 // lives partly in swap is filled and read again at the pace of the disk.
 // Empty where the system does not tell (outside Linux); a table is then
 // refused only when its memory cannot be allocated.
