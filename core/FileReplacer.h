@@ -3,8 +3,8 @@
 // has been written, and a failure is reported, never taken for success.
 //
 // The target is the file at the end of its chain of symbolic links. It is
-// replaced through a temporary file beside it, which takes its place only
-// once complete, whenever the new file can keep the old one's owner, group
+// replaced through a temporary file beside it (see TemporaryFiles.h), which
+// takes its place only once complete, whenever the new file can keep the old one's owner, group
 // and permissions. Otherwise (a folder the user may not write, a file of
 // someone else's, a file with several hard links) it is written in place,
 // all at once at commit(), by one writer at a time: what the file system or
@@ -21,6 +21,8 @@
 
 class FileReplacer {
 public:
+    // Removes first the temporary files of the target that writes killed
+    // on this machine left behind.
     explicit FileReplacer(const wxString& target);
     // Removes the temporary file unless commit() succeeded.
     ~FileReplacer();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -274,6 +275,111 @@ TEST_F(FileReplacerTest, TwoWritersInPlaceNeverMixTheirBytes)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "1: a write left the file mixed, 2: a write failed (" << status << ")";
     }
+}
+
+// ---- What killed writes left ----------------------------------------------------
+
+std::string thisHost()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// A process that has ended, its id not yet taken again.
+pid_t endedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A child that runs while this object lives.
+class RunningProcess {
+public:
+    RunningProcess()
+    {
+        if (pipe(fds_) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            char byte;
+            close(fds_[1]);
+            while (read(fds_[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            _exit(0);
+        }
+        close(fds_[0]);
+    }
+    ~RunningProcess()
+    {
+        close(fds_[1]);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
+    }
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+private:
+    int fds_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+// The temporary file of a write still going on names its process and its
+// machine, so that another write can tell it from a leftover.
+TEST_F(FileReplacerTest, TemporaryFileNamesItsProcessAndMachine)
+{
+    const wxString path = dir.file("data.txt");
+    FileReplacer file(path);
+    ASSERT_TRUE(file.isOk());
+    const std::string expected = ".data.txt." + std::to_string(getpid()) + "-";
+    const std::vector<wxString> names = namesIn(dir.path());
+    ASSERT_EQ(1u, names.size());
+    const std::string name = names[0].utf8_string();
+    const std::string machine = "@" + thisHost() + ".tmp";
+    EXPECT_EQ(0u, name.find(expected)) << name;
+    EXPECT_EQ(name.size() - machine.size(), name.rfind(machine)) << name;
+}
+
+// A write removes the temporary files of its own file whose process has
+// ended on this machine, with or without the machine in the name; those of
+// a process still running, of another machine or of another file stay.
+TEST_F(FileReplacerTest, WriteRemovesLeftoversOfEndedProcessesOnly)
+{
+    const RunningProcess running;
+    ASSERT_GT(running.pid(), 0);
+    const std::string ended = std::to_string(endedProcess());
+    const std::string runs = std::to_string(running.pid());
+    const std::string host = thisHost();
+    const struct {
+        std::string name;
+        bool stays;
+    } leftovers[] = {
+        {".data.txt." + ended + "-0@" + host + ".tmp", false},
+        {".data.txt." + ended + "-7.tmp", false},
+        {".data.txt." + runs + "-0@" + host + ".tmp", true},
+        {".data.txt." + runs + "-1.tmp", true},
+        {".data.txt." + ended + "-0@elsewhere.tmp", true},
+        {".other.txt." + ended + "-0@" + host + ".tmp", true},
+        {".data.txt.old." + ended + "-0@" + host + ".tmp", true},
+    };
+    ASSERT_TRUE(writeBytes(dir.file("data.txt"), "old"));
+    std::vector<wxString> staying{"data.txt"};
+    for (const auto& leftover : leftovers) {
+        ASSERT_TRUE(writeBytes(dir.file(leftover.name), "part of a write"));
+        if (leftover.stays)
+            staying.push_back(leftover.name);
+    }
+    std::sort(staying.begin(), staying.end());
+
+    ASSERT_TRUE(replace(dir.file("data.txt"), "new")) << LogCapture::instance().dump();
+
+    EXPECT_EQ("new", readBytes(dir.file("data.txt")));
+    EXPECT_EQ(staying, namesIn(dir.path()));
 }
 
 // ---- Refused before anything is written ------------------------------------------
