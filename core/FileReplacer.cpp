@@ -276,6 +276,8 @@ bool FileReplacer::startReplacement(bool targetExists)
         if (!wxFileName::Exists(candidate, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) {
             if (!targetExists)
                 fail(systemReason(code));
+            else if (code == ENOSPC || code == EDQUOT)
+                forcedInPlace_ = systemReason(code);
             return false;
         }
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -433,13 +434,33 @@ enum DiskResult { diskOk, diskWritten, diskNotWritten, diskWrongReason, diskOldL
 // over it changes bytes before the disk is found full.
 const std::string oldContents = std::string(1892, 'o');
 
-// A small disk of its own, in a mount namespace of its own so that nothing
-// outlives the child; filled up when the case says so, then a file on it
-// is replaced.
+// Mounts a small disk of its own on folder, in a mount namespace of the
+// calling process's own so that nothing outlives it: a child's.
+bool mountOwnDisk(const wxString& folder, const char* fileSystem, const char* options)
+{
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+           && mount(fileSystem, folder.fn_str(), fileSystem, 0, options) == 0;
+}
+
+// Runs step in a child process and gives its exit status, or -1.
+int inChild(const std::function<int()>& step)
+{
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        _exit(step());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// On a small disk, filled up when the case says so, a file is replaced.
 int replaceOnADisk(const wxString& folder, const DiskCase& c)
 {
-    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || mount(c.fileSystem, folder.fn_str(), c.fileSystem, 0, "size=64k") != 0)
+    if (!mountOwnDisk(folder, c.fileSystem, "size=64k"))
         return diskNoMount;
     const wxString target = folder + "/settings";
     if (!writeBytes(target, oldContents))
@@ -492,15 +513,8 @@ TEST_P(DiskTest, LeavesTheOldFileWholeOrWritesTheNewOne)
     const wxString folder = dir.file("disk");
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     ASSERT_EQ(0, chmod(dir.path().fn_str(), 0755));
-    fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(replaceOnADisk(folder, GetParam()));
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status));
-    switch (WEXITSTATUS(status)) {
+    const int result = inChild([&folder] { return replaceOnADisk(folder, GetParam()); });
+    switch (result) {
     case diskNoMount:
         GTEST_SKIP() << "this user may not mount a small disk of its own, or become another user";
     case diskOk:
@@ -516,7 +530,7 @@ TEST_P(DiskTest, LeavesTheOldFileWholeOrWritesTheNewOne)
     case diskLeftOver:
         FAIL() << "a temporary file was left behind";
     default:
-        FAIL() << "the child ended with " << WEXITSTATUS(status);
+        FAIL() << "the child ended with " << result;
     }
 }
 
@@ -608,6 +622,61 @@ TEST_P(WriterTest, SaysWhyInItsOwnWords)
             EXPECT_EQ("old", readBytes(path));
             EXPECT_EQ(before, namesIn(folder));
         }
+    }
+}
+
+// The child's answers.
+enum InodeResult { inodesOk, inodesNotWritten, inodesNotInPlace, inodesWrongLog, inodesNoMount = 77 };
+
+// With no inode left for a temporary file, a file that could have been
+// replaced is written in place instead, and a warning names it, since a
+// crash during that write would leave it mixed.
+TEST_P(WriterTest, WarnsWhenNoInodeIsLeftForATemporaryFile)
+{
+    const WriterCase& c = GetParam();
+    const wxString folder = dir.file("disk");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const int result = inChild([&folder, &c] {
+        const wxString path = folder + "/target";
+        if (!mountOwnDisk(folder, "tmpfs", "size=64k,nr_inodes=8") || !writeBytes(path, "old"))
+            return int(inodesNoMount);
+        for (int i = 0;; ++i) {
+            const int fd = open(wxString::Format("%s/filler%d", folder, i).fn_str(), O_WRONLY | O_CREAT, 0644);
+            if (fd < 0)
+                break;
+            close(fd);
+        }
+        const ino_t inode = statOf(path).st_ino;
+        LogCapture::instance().clear();
+        if (!c.write(path, "new"))
+            return int(inodesNotWritten);
+        const std::string now = readBytes(path);
+        if (statOf(path).st_ino != inode || now.find("new") == std::string::npos || now.find("old") != std::string::npos)
+            return int(inodesNotInPlace);
+        const auto& entries = LogCapture::instance().entries();
+        const wxString warning = wxString::Format("Could not make a temporary file beside \"%s\" (No space left on "
+                                                  "device), so it is written over in place: a crash during the write "
+                                                  "could leave it mixed.",
+                                                  path);
+        if (entries.size() != 1 || entries[0].level != wxLOG_Warning || entries[0].text != warning) {
+            fprintf(stderr, "%s", LogCapture::instance().dump().utf8_str().data());
+            return int(inodesWrongLog);
+        }
+        return int(inodesOk);
+    });
+    switch (result) {
+    case inodesNoMount:
+        GTEST_SKIP() << "this user may not mount a small disk of its own";
+    case inodesOk:
+        break;
+    case inodesNotWritten:
+        FAIL() << "the write failed";
+    case inodesNotInPlace:
+        FAIL() << "the file was not written in place";
+    case inodesWrongLog:
+        FAIL() << "the log does not hold the one warning naming the file";
+    default:
+        FAIL() << "the child ended with " << result;
     }
 }
 
