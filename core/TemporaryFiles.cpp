@@ -14,8 +14,8 @@
 
 #include <wx/filename.h>
 
-// Processes and host names have no toolkit interface that tells a process
-// of another user's from one that has ended, so this file asks the system.
+// The folder is read with readdir rather than wxDir, which looks up every
+// name in it to tell files from folders, at every write.
 
 namespace TemporaryFiles {
 
@@ -46,6 +46,7 @@ std::string prefixOf(const wxFileName& path)
     return std::string(".") + static_cast<const char*>(path.GetFullName().fn_str()) + ".";
 }
 
+// A process of another user's cannot be signalled (EPERM), but runs.
 bool hasEnded(long pid)
 {
     return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
