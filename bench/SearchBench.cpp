@@ -142,6 +142,7 @@ int run(const char* path, const char* pattern, int column, const char* collation
 int main(int argc, char** argv)
 {
     Platform::fixMemoryTrimThreshold();
+    Platform::ignoreFileSizeSignal();
     if (argc == 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
     if (argc == 4 && std::strcmp(argv[1], "generate-mixed") == 0)

@@ -232,6 +232,7 @@ int core(const char* path)
 int main(int argc, char** argv)
 {
     Platform::fixMemoryTrimThreshold();
+    Platform::ignoreFileSizeSignal();
     if (argc == 4 && std::strcmp(argv[1], "generate") == 0)
         return Bench::writeWordList(argv[2], std::strtoul(argv[3], nullptr, 10), 3) ? 0 : 1;
     const std::string mode = argc >= 3 ? argv[1] : "";

@@ -111,6 +111,7 @@ bool option(int& i, int argc, char** argv, const char* name, unsigned long& valu
 int main(int argc, char** argv)
 {
     Platform::fixMemoryTrimThreshold();
+    Platform::ignoreFileSizeSignal();
     if (argc == 3 && strcmp(argv[1], "--read-once") == 0)
         return readOnce(argv[2]);
 

@@ -170,6 +170,7 @@ Figures measure(const Alphabet& alphabet, size_t rows, int runs, const wxString&
 int main(int argc, char** argv)
 {
     Platform::fixMemoryTrimThreshold();
+    Platform::ignoreFileSizeSignal();
     wxInitializer wx(argc, argv);
     if (!wx.IsOk())
         return 2;

@@ -1,5 +1,7 @@
 #include "FileReplacer.h"
 
+#include "TemporaryFiles.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -15,7 +17,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 
 // Owners, groups, link counts, locks, room on the disk and truncation have
 // no toolkit interface, so this file asks the system directly.
@@ -225,11 +226,14 @@ FileReplacer::FileReplacer(const wxString& target)
             fail("the file is read-only");
             return;
         }
-        // Renaming over a file with other hard links would part it from them.
-        if (old.st_nlink > 1) {
-            startInPlace();
-            return;
-        }
+    }
+    // A write killed before it could remove its temporary file left it
+    // behind, as large as the file.
+    TemporaryFiles::removeLeftovers(target_);
+    // Renaming over a file with other hard links would part it from them.
+    if (exists && old.st_nlink > 1) {
+        startInPlace();
+        return;
     }
     if (startReplacement(exists)) {
         if (!exists || keepsOwnerGroupAndMode(static_cast<int>(old.st_uid), static_cast<int>(old.st_gid),
@@ -259,10 +263,8 @@ FileReplacer::~FileReplacer()
 bool FileReplacer::startReplacement(bool targetExists)
 {
     static std::atomic<unsigned long> counter{0};
-    const wxFileName name(target_);
-    const wxString prefix = name.GetPathWithSep() + "." + name.GetFullName() + ".";
     for (int attempt = 0; attempt < tempNameAttempts; ++attempt) {
-        const wxString candidate = prefix + wxString::Format("%lu-%lu.tmp", wxGetProcessId(), counter++);
+        const wxString candidate = TemporaryFiles::nameFor(target_, counter++);
         // Create() without overwriting fails on any existing name, a
         // symbolic link included.
         if (file_.Create(candidate, false, wxS_DEFAULT)) {
@@ -274,6 +276,8 @@ bool FileReplacer::startReplacement(bool targetExists)
         if (!wxFileName::Exists(candidate, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) {
             if (!targetExists)
                 fail(systemReason(code));
+            else if (code == ENOSPC || code == EDQUOT)
+                forcedInPlace_ = systemReason(code);
             return false;
         }
     }

@@ -3,14 +3,17 @@
 // has been written, and a failure is reported, never taken for success.
 //
 // The target is the file at the end of its chain of symbolic links. It is
-// replaced through a temporary file beside it, which takes its place only
-// once complete, whenever the new file can keep the old one's owner, group
-// and permissions. Otherwise (a folder the user may not write, a file of
-// someone else's, a file with several hard links) it is written in place,
-// all at once at commit(), by one writer at a time: what the file system or
-// the process's file-size limit would not take whole is refused first, with
-// the file untouched, and so is every write that could not be undone (a
-// file that cannot be read back, where no room can be set aside).
+// replaced through a temporary file beside it (see TemporaryFiles.h), which
+// takes its place only once complete, whenever the new file can keep the
+// old one's owner, group and permissions. Otherwise (a folder the user may
+// not write, a file of someone else's, a file with several hard links, and
+// a file system with no inode or quota left for a temporary file) it is
+// written in place, all at once at commit(), by one writer at a time: what
+// the file system or the process's file-size limit would not take whole is
+// refused first, with the file untouched, and so is every write that could
+// not be undone (a file that cannot be read back, where no room can be set
+// aside). A crash during a write in place can leave the file part new, part
+// old.
 #pragma once
 
 #include <memory>
@@ -21,6 +24,8 @@
 
 class FileReplacer {
 public:
+    // Removes first the temporary files of the target that writes killed
+    // on this machine left behind.
     explicit FileReplacer(const wxString& target);
     // Removes the temporary file unless commit() succeeded.
     ~FileReplacer();
@@ -47,6 +52,11 @@ public:
     // The file that is written: the target with every link followed.
     const wxString& realTarget() const { return target_; }
 
+    // Why the file is written in place though it could have been replaced:
+    // the system's reason why no temporary file could be made beside it.
+    // Empty when it is replaced, or written in place as its setup asks.
+    const wxString& forcedInPlace() const { return forcedInPlace_; }
+
 private:
     class FileStream;
 
@@ -66,4 +76,5 @@ private:
     bool inPlace_ = false;
     bool committed_ = false;
     wxString error_;
+    wxString forcedInPlace_;
 };

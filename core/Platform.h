@@ -275,14 +275,21 @@ void releaseFreeMemory();
 
 // The bytes the process can still take without making the system swap or
 // end it: the least of the memory the system reports available, the room
-// left under the process's own limits (address space, data) and under its
-// control group's memory limit. Free swap does not count: a table that
+// left under the process's own limits (address space, data) and under the
+// memory limits of its control groups, cgroup v2's or the v1 memory
+// controller's (see MemoryFiles.h). Free swap does not count: a table that
 // lives partly in swap is filled and read again at the pace of the disk.
 // Empty where the system does not tell (outside Linux); a table is then
 // refused only when its memory cannot be allocated.
 std::optional<uint64_t> availableMemory();
 
 // ---- Start-up --------------------------------------------------------------
+
+// A write past the process's file-size limit ends the process by a signal
+// where the system has one (SIGXFSZ), before the writer can report or undo
+// anything. Ignored, such a write fails as a write ("File too large").
+// Call it first in main; elsewhere nothing.
+void ignoreFileSizeSignal();
 
 // Tells the macOS toolkit which menu items belong in the application menu and
 // which menu is the system's Help menu. The other ports have no such menu.

@@ -24,6 +24,7 @@ struct WrittenText {
 // output stops once the encoder's CanWrite() is false. True when the whole
 // file was written. Otherwise the error above is logged, the toolkit's own
 // messages about the steps held back, and an existing file is left as it
-// was.
+// was. A file that must be written over in place because no temporary file
+// can be made beside it is written all the same, with a warning naming it.
 bool writeTextFile(const wxString& path, const WrittenText& what,
                    const std::function<void(wxUTF8OutputStream&)>& produce);

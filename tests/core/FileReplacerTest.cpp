@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -276,6 +278,111 @@ TEST_F(FileReplacerTest, TwoWritersInPlaceNeverMixTheirBytes)
     }
 }
 
+// ---- What killed writes left ----------------------------------------------------
+
+std::string thisHost()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// A process that has ended, its id not yet taken again.
+pid_t endedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A child that runs while this object lives.
+class RunningProcess {
+public:
+    RunningProcess()
+    {
+        if (pipe(fds_) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            char byte;
+            close(fds_[1]);
+            while (read(fds_[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            _exit(0);
+        }
+        close(fds_[0]);
+    }
+    ~RunningProcess()
+    {
+        close(fds_[1]);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
+    }
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+private:
+    int fds_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+// The temporary file of a write still going on names its process and its
+// machine, so that another write can tell it from a leftover.
+TEST_F(FileReplacerTest, TemporaryFileNamesItsProcessAndMachine)
+{
+    const wxString path = dir.file("data.txt");
+    FileReplacer file(path);
+    ASSERT_TRUE(file.isOk());
+    const std::string expected = ".data.txt." + std::to_string(getpid()) + "-";
+    const std::vector<wxString> names = namesIn(dir.path());
+    ASSERT_EQ(1u, names.size());
+    const std::string name = names[0].utf8_string();
+    const std::string machine = "@" + thisHost() + ".tmp";
+    EXPECT_EQ(0u, name.find(expected)) << name;
+    EXPECT_EQ(name.size() - machine.size(), name.rfind(machine)) << name;
+}
+
+// A write removes the temporary files of its own file whose process has
+// ended on this machine, with or without the machine in the name; those of
+// a process still running, of another machine or of another file stay.
+TEST_F(FileReplacerTest, WriteRemovesLeftoversOfEndedProcessesOnly)
+{
+    const RunningProcess running;
+    ASSERT_GT(running.pid(), 0);
+    const std::string ended = std::to_string(endedProcess());
+    const std::string runs = std::to_string(running.pid());
+    const std::string host = thisHost();
+    const struct {
+        std::string name;
+        bool stays;
+    } leftovers[] = {
+        {".data.txt." + ended + "-0@" + host + ".tmp", false},
+        {".data.txt." + ended + "-7.tmp", false},
+        {".data.txt." + runs + "-0@" + host + ".tmp", true},
+        {".data.txt." + runs + "-1.tmp", true},
+        {".data.txt." + ended + "-0@elsewhere.tmp", true},
+        {".other.txt." + ended + "-0@" + host + ".tmp", true},
+        {".data.txt.old." + ended + "-0@" + host + ".tmp", true},
+    };
+    ASSERT_TRUE(writeBytes(dir.file("data.txt"), "old"));
+    std::vector<wxString> staying{"data.txt"};
+    for (const auto& leftover : leftovers) {
+        ASSERT_TRUE(writeBytes(dir.file(leftover.name), "part of a write"));
+        if (leftover.stays)
+            staying.push_back(leftover.name);
+    }
+    std::sort(staying.begin(), staying.end());
+
+    ASSERT_TRUE(replace(dir.file("data.txt"), "new")) << LogCapture::instance().dump();
+
+    EXPECT_EQ("new", readBytes(dir.file("data.txt")));
+    EXPECT_EQ(staying, namesIn(dir.path()));
+}
+
 // ---- Refused before anything is written ------------------------------------------
 
 // A file without write permission is refused for root too, who could
@@ -327,13 +434,33 @@ enum DiskResult { diskOk, diskWritten, diskNotWritten, diskWrongReason, diskOldL
 // over it changes bytes before the disk is found full.
 const std::string oldContents = std::string(1892, 'o');
 
-// A small disk of its own, in a mount namespace of its own so that nothing
-// outlives the child; filled up when the case says so, then a file on it
-// is replaced.
+// Mounts a small disk of its own on folder, in a mount namespace of the
+// calling process's own so that nothing outlives it: a child's.
+bool mountOwnDisk(const wxString& folder, const char* fileSystem, const char* options)
+{
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+           && mount(fileSystem, folder.fn_str(), fileSystem, 0, options) == 0;
+}
+
+// Runs step in a child process and gives its exit status, or -1.
+int inChild(const std::function<int()>& step)
+{
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        _exit(step());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// On a small disk, filled up when the case says so, a file is replaced.
 int replaceOnADisk(const wxString& folder, const DiskCase& c)
 {
-    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || mount(c.fileSystem, folder.fn_str(), c.fileSystem, 0, "size=64k") != 0)
+    if (!mountOwnDisk(folder, c.fileSystem, "size=64k"))
         return diskNoMount;
     const wxString target = folder + "/settings";
     if (!writeBytes(target, oldContents))
@@ -386,15 +513,8 @@ TEST_P(DiskTest, LeavesTheOldFileWholeOrWritesTheNewOne)
     const wxString folder = dir.file("disk");
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     ASSERT_EQ(0, chmod(dir.path().fn_str(), 0755));
-    fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(replaceOnADisk(folder, GetParam()));
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status));
-    switch (WEXITSTATUS(status)) {
+    const int result = inChild([&folder] { return replaceOnADisk(folder, GetParam()); });
+    switch (result) {
     case diskNoMount:
         GTEST_SKIP() << "this user may not mount a small disk of its own, or become another user";
     case diskOk:
@@ -410,7 +530,7 @@ TEST_P(DiskTest, LeavesTheOldFileWholeOrWritesTheNewOne)
     case diskLeftOver:
         FAIL() << "a temporary file was left behind";
     default:
-        FAIL() << "the child ended with " << WEXITSTATUS(status);
+        FAIL() << "the child ended with " << result;
     }
 }
 
@@ -502,6 +622,61 @@ TEST_P(WriterTest, SaysWhyInItsOwnWords)
             EXPECT_EQ("old", readBytes(path));
             EXPECT_EQ(before, namesIn(folder));
         }
+    }
+}
+
+// The child's answers.
+enum InodeResult { inodesOk, inodesNotWritten, inodesNotInPlace, inodesWrongLog, inodesNoMount = 77 };
+
+// With no inode left for a temporary file, a file that could have been
+// replaced is written in place instead, and a warning names it, since a
+// crash during that write would leave it mixed.
+TEST_P(WriterTest, WarnsWhenNoInodeIsLeftForATemporaryFile)
+{
+    const WriterCase& c = GetParam();
+    const wxString folder = dir.file("disk");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const int result = inChild([&folder, &c] {
+        const wxString path = folder + "/target";
+        if (!mountOwnDisk(folder, "tmpfs", "size=64k,nr_inodes=8") || !writeBytes(path, "old"))
+            return int(inodesNoMount);
+        for (int i = 0;; ++i) {
+            const int fd = open(wxString::Format("%s/filler%d", folder, i).fn_str(), O_WRONLY | O_CREAT, 0644);
+            if (fd < 0)
+                break;
+            close(fd);
+        }
+        const ino_t inode = statOf(path).st_ino;
+        LogCapture::instance().clear();
+        if (!c.write(path, "new"))
+            return int(inodesNotWritten);
+        const std::string now = readBytes(path);
+        if (statOf(path).st_ino != inode || now.find("new") == std::string::npos || now.find("old") != std::string::npos)
+            return int(inodesNotInPlace);
+        const auto& entries = LogCapture::instance().entries();
+        const wxString warning = wxString::Format("Could not make a temporary file beside \"%s\" (No space left on "
+                                                  "device), so it is written over in place: a crash during the write "
+                                                  "could leave it mixed.",
+                                                  path);
+        if (entries.size() != 1 || entries[0].level != wxLOG_Warning || entries[0].text != warning) {
+            fprintf(stderr, "%s", LogCapture::instance().dump().utf8_str().data());
+            return int(inodesWrongLog);
+        }
+        return int(inodesOk);
+    });
+    switch (result) {
+    case inodesNoMount:
+        GTEST_SKIP() << "this user may not mount a small disk of its own";
+    case inodesOk:
+        break;
+    case inodesNotWritten:
+        FAIL() << "the write failed";
+    case inodesNotInPlace:
+        FAIL() << "the file was not written in place";
+    case inodesWrongLog:
+        FAIL() << "the log does not hold the one warning naming the file";
+    default:
+        FAIL() << "the child ended with " << result;
     }
 }
 

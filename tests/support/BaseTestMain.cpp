@@ -1,5 +1,6 @@
 // Test main for binaries that need only wxWidgets' base library.
 #include "LogCapture.h"
+#include "Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
+    // As the program's main does, so that the tests of a file-size limit
+    // see its writes fail as the program's do.
+    Platform::ignoreFileSizeSignal();
     ::testing::InitGoogleTest(&argc, argv);
     wxInitializer wx(argc, argv);
     if (!wx.IsOk())

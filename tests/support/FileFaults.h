@@ -6,7 +6,6 @@
 #pragma once
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,8 +60,8 @@ inline size_t loggedErrors(const wxString& naming = wxString())
 }
 
 // While it lives, the process may not write files larger than the given
-// size, and the signal that would end it is ignored: such a write fails
-// with "File too large".
+// size. The signal that would end the process is ignored from the start, as
+// the program ignores it, so such a write fails with "File too large".
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -70,20 +69,14 @@ public:
         getrlimit(RLIMIT_FSIZE, &saved_);
         struct rlimit small = saved_;
         small.rlim_cur = bytes;
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     struct rlimit saved_;
-    void (*oldHandler_)(int);
 };
 
 // Gives a file or folder to the user that unprivileged steps run as.

@@ -3,6 +3,7 @@
 // failures, and collects the log.
 #include "GuiTest.h"
 #include "LogCapture.h"
+#include "Platform.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -75,6 +76,8 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
 
 int main(int argc, char** argv)
 {
+    // As the program's main does (see BaseTestMain.cpp).
+    Platform::ignoreFileSizeSignal();
     ::testing::InitGoogleTest(&argc, argv);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
