@@ -140,18 +140,17 @@ void applyLineEnds(Bytes& bytes)
     bytes.setSize(n);
 }
 
-bool readTextBytes(const wxString& path, Bytes& bytes, ZeroByte zero)
+bool readTextBytes(const wxString& path, Bytes& bytes)
 {
     if (!readRegularFile(path, bytes))
         return false;
-    if (bytes.size() == 0)
-        return true;
-    if (zero == ZeroByte::EndsText) {
-        if (const void* at = std::memchr(bytes.data(), '\0', bytes.size()))
-            bytes.setSize(static_cast<size_t>(static_cast<const char*>(at) - bytes.data()));
-    }
     applyLineEnds(bytes);
     return true;
+}
+
+bool isText(const char* bytes, size_t length)
+{
+    return length == 0 || (std::memchr(bytes, '\0', length) == nullptr && Utf8::isUtf8(bytes, length));
 }
 
 void logNotUtf8(const wxString& path, const char* readAs)
@@ -182,14 +181,16 @@ bool decodeUtf8(const char* bytes, size_t length, FirstCharacter first, wxString
     return true;
 }
 
-wxString readUtf8(const wxString& path, FirstCharacter first)
+bool readText(const wxString& path, const char* readAs, FirstCharacter first, wxString& text)
 {
     Bytes bytes;
-    readTextBytes(path, bytes);
-    wxString text;
-    if (!decodeUtf8(bytes.data(), bytes.size(), first, text))
-        text.clear();
-    return text;
+    if (!readTextBytes(path, bytes))
+        return false;
+    if (!isText(bytes.data(), bytes.size())) {
+        logNotUtf8(path, readAs);
+        return false;
+    }
+    return decodeUtf8(bytes.data(), bytes.size(), first, text);
 }
 
 } // namespace FileText

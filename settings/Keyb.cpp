@@ -61,17 +61,14 @@ wxString PelvarKeyb::getCharString()
 {
     const wxString path = Platform::dataFile("characters.txt");
     FileText::Bytes bytes;
-    if (Platform::recognisesByteOrderMark) {
-        // UTF-16 and UTF-32 behind their marks hold zero bytes: the text is
-        // not cut at the first one.
-        if (!FileText::readRegularFile(path, bytes))
-            return wxString();
-        FileText::applyLineEnds(bytes);
-    } else if (!FileText::readTextBytes(path, bytes)) {
+    if (!FileText::readRegularFile(path, bytes))
         return wxString();
-    }
+    FileText::applyLineEnds(bytes);
+    // A NUL character, from a zero byte or a zero unit of UTF-16 or UTF-32,
+    // would cut a key's label short: such a file is not text either.
     wxString text;
-    if (!SettingsEncoding::decode(std::string(bytes.data(), bytes.size()), text)) {
+    if (!SettingsEncoding::decode(std::string(bytes.data(), bytes.size()), text)
+        || text.find(wxUniChar(0)) != wxString::npos) {
         FileText::logNotUtf8(path, "a characters file");
         return wxString();
     }
