@@ -42,6 +42,18 @@ enum class FirstCharacter {
 // the reason. The open never blocks.
 bool readRegularFile(const wxString& path, Bytes& bytes);
 
+// The most a reader can use of its file, and what it reads the file as ("a
+// characters file"), for the one error that refuses a larger file.
+struct SizeLimit {
+    size_t bytes;
+    const char* readAs;
+};
+
+// readRegularFile for a reader that uses no more than the limit: a larger
+// file gives false and is refused before more than one byte past the limit
+// is read, however large it is or grows.
+bool readRegularFile(const wxString& path, Bytes& bytes, const SizeLimit& limit);
+
 // The platform's reading of line ends (see Platform.h): CR LF as LF where
 // the platform reads so, and the text cut at a Ctrl-Z byte on Windows.
 void applyLineEnds(Bytes& bytes);
