@@ -3,6 +3,8 @@
 #include "FileText.h"
 #include "Platform.h"
 
+#include <wx/log.h>
+
 PelvarUILanguage::PelvarUILanguage() : UITexts(new wxArrayString), UILanguage(1)
 {
     parseUILanguages();
@@ -22,9 +24,11 @@ int PelvarUILanguage::getCurrentUILanguage()
 
 void PelvarUILanguage::parseUILanguages()
 {
-    // An unreadable or invalid file reads as empty text; the reader logs a
-    // failed open.
-    const wxString text = FileText::readUtf8(Platform::dataFile("languages.txt"), FileText::FirstCharacter::DropMark);
+    // A file that was refused reads as empty text; the reader has said why.
+    const wxString path = Platform::dataFile("languages.txt");
+    wxString text;
+    if (!FileText::readText(path, "a languages file", FileText::FirstCharacter::DropMark, text))
+        return;
     wxString line;
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
         if (*it == '\n') {
@@ -34,6 +38,10 @@ void PelvarUILanguage::parseUILanguages()
             line += *it;
         }
     }
+    // Every text would be the same error text, which cannot say why; the
+    // message is English, as the texts are what is missing.
+    if (UITexts->IsEmpty())
+        wxLogError("Cannot read '%s' as a languages file: it holds no line of interface texts.", path);
 }
 
 wxString PelvarUILanguage::getUIItem(unsigned int itemID)

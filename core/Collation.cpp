@@ -25,26 +25,11 @@ int compareWords(const SortKeyMaker& maker, const wxString& first, const wxStrin
     return compareKeys(key1.data(), key1.size(), key2.data(), key2.size());
 }
 
-// A file's text as the collation readers take it: strict UTF-8 with the
-// platform's line ends, read from its first character. False, with one
-// error naming the file and what it was read as, when it is not UTF-8 text;
-// a file that cannot be read at all is reported by the reader.
-bool readText(const wxString& path, const char* readAs, wxString& text)
-{
-    FileText::Bytes bytes;
-    if (!FileText::readTextBytes(path, bytes))
-        return false;
-    if (!FileText::decodeUtf8(bytes.data(), bytes.size(), FileText::FirstCharacter::Keep, text)) {
-        FileText::logNotUtf8(path, readAs);
-        return false;
-    }
-    return true;
-}
-
-// What the first-line check and the ordering both read of a collation file.
+// What the first-line check and the ordering both read of a collation file:
+// its text from the first character on; false, logged, when it was refused.
 bool readCollationText(const wxString& path, wxString& text)
 {
-    return readText(path, "a collation file", text);
+    return FileText::readText(path, "a collation file", FileText::FirstCharacter::Keep, text);
 }
 
 wxString withoutMark(const wxString& text)
@@ -103,7 +88,7 @@ void PelvarCollation::readIgnoredCharsFile(wxString fileName)
     // A file that cannot be read leaves the table empty.
     ignoredChars.clear();
     wxString text;
-    if (!readText(fileName, "an ignored-characters file", text))
+    if (!FileText::readText(fileName, "an ignored-characters file", FileText::FirstCharacter::Keep, text))
         return;
 
     // Every CR and every LF ends a line; text after the last line end is

@@ -45,12 +45,15 @@ void logCannotRead(const wxString& path, int code)
 }
 
 // Reads to the end of the file into bytes, which holds the bytes filled so
-// far; the file may have grown since it was measured.
-bool readToEnd(int fd, Bytes& bytes)
+// far, or until it holds most bytes; the file may have grown since it was
+// measured.
+bool readToEnd(int fd, Bytes& bytes, size_t most)
 {
-    for (;;) {
-        if (bytes.size() == bytes.capacity())
-            bytes.reserve(bytes.capacity() < (1u << 16) ? (1u << 16) : bytes.capacity() + bytes.capacity() / 2);
+    while (bytes.size() < most) {
+        if (bytes.size() == bytes.capacity()) {
+            const size_t grown = bytes.capacity() < (1u << 16) ? (1u << 16) : bytes.capacity() + bytes.capacity() / 2;
+            bytes.reserve(grown < most ? grown : most);
+        }
         const ssize_t got = read(fd, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
         if (got < 0 && errno == EINTR)
             continue;
@@ -60,6 +63,62 @@ bool readToEnd(int fd, Bytes& bytes)
             return true;
         bytes.setSize(bytes.size() + static_cast<size_t>(got));
     }
+    return true;
+}
+
+void logTooLarge(const wxString& path, const SizeLimit& limit)
+{
+    wxLogError("Cannot read '%s' as %s: it is larger than %llu bytes.", path, limit.readAs,
+               static_cast<unsigned long long>(limit.bytes));
+}
+
+// Both readings of a regular file; without a limit, as much as the file
+// holds.
+bool readRegular(const wxString& path, Bytes& bytes, const SizeLimit* limit)
+{
+    bytes.clear();
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    const Descriptor fd(open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        logCannotRead(path, errno);
+        return false;
+    }
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0) {
+        logCannotRead(path, errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        wxLogError("Cannot read '%s': it is %s, not a regular file.", path, fileKind(info.st_mode));
+        return false;
+    }
+    const auto length = static_cast<unsigned long long>(info.st_size);
+    if (limit && length > limit->bytes) {
+        logTooLarge(path, *limit);
+        return false;
+    }
+    // One byte past the limit shows a file that grew beyond it.
+    const size_t most = limit ? limit->bytes + 1 : static_cast<size_t>(-1);
+    try {
+        // One byte more than the file's length shows the end at once.
+        bytes.reserve(static_cast<size_t>(info.st_size) + 1);
+        if (!readToEnd(fd.get(), bytes, most)) {
+            const int error = errno;
+            bytes.clear();
+            logCannotRead(path, error);
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        wxLogError("Not enough memory to read '%s' (%llu bytes).", path, length);
+        return false;
+    }
+    if (limit && bytes.size() > limit->bytes) {
+        bytes.clear();
+        logTooLarge(path, *limit);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -82,38 +141,12 @@ void Bytes::clear()
 
 bool readRegularFile(const wxString& path, Bytes& bytes)
 {
-    bytes.clear();
-    // O_NONBLOCK: opening a named pipe must not wait for a writer.
-    const Descriptor fd(open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        logCannotRead(path, errno);
-        return false;
-    }
-    struct stat info {};
-    if (fstat(fd.get(), &info) != 0) {
-        logCannotRead(path, errno);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        wxLogError("Cannot read '%s': it is %s, not a regular file.", path, fileKind(info.st_mode));
-        return false;
-    }
-    try {
-        // One byte more than the file's length shows the end at once.
-        bytes.reserve(static_cast<size_t>(info.st_size) + 1);
-        if (!readToEnd(fd.get(), bytes)) {
-            const int error = errno;
-            bytes.clear();
-            logCannotRead(path, error);
-            return false;
-        }
-    } catch (const std::bad_alloc&) {
-        bytes.clear();
-        wxLogError("Not enough memory to read '%s' (%llu bytes).", path,
-                   static_cast<unsigned long long>(info.st_size));
-        return false;
-    }
-    return true;
+    return readRegular(path, bytes, nullptr);
+}
+
+bool readRegularFile(const wxString& path, Bytes& bytes, const SizeLimit& limit)
+{
+    return readRegular(path, bytes, &limit);
 }
 
 void applyLineEnds(Bytes& bytes)
@@ -140,18 +173,17 @@ void applyLineEnds(Bytes& bytes)
     bytes.setSize(n);
 }
 
-bool readTextBytes(const wxString& path, Bytes& bytes, ZeroByte zero)
+bool readTextBytes(const wxString& path, Bytes& bytes)
 {
     if (!readRegularFile(path, bytes))
         return false;
-    if (bytes.size() == 0)
-        return true;
-    if (zero == ZeroByte::EndsText) {
-        if (const void* at = std::memchr(bytes.data(), '\0', bytes.size()))
-            bytes.setSize(static_cast<size_t>(static_cast<const char*>(at) - bytes.data()));
-    }
     applyLineEnds(bytes);
     return true;
+}
+
+bool isText(const char* bytes, size_t length)
+{
+    return length == 0 || (std::memchr(bytes, '\0', length) == nullptr && Utf8::isUtf8(bytes, length));
 }
 
 void logNotUtf8(const wxString& path, const char* readAs)
@@ -182,14 +214,16 @@ bool decodeUtf8(const char* bytes, size_t length, FirstCharacter first, wxString
     return true;
 }
 
-wxString readUtf8(const wxString& path, FirstCharacter first)
+bool readText(const wxString& path, const char* readAs, FirstCharacter first, wxString& text)
 {
     Bytes bytes;
-    readTextBytes(path, bytes);
-    wxString text;
-    if (!decodeUtf8(bytes.data(), bytes.size(), first, text))
-        text.clear();
-    return text;
+    if (!readTextBytes(path, bytes))
+        return false;
+    if (!isText(bytes.data(), bytes.size())) {
+        logNotUtf8(path, readAs);
+        return false;
+    }
+    return decodeUtf8(bytes.data(), bytes.size(), first, text);
 }
 
 } // namespace FileText

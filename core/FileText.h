@@ -42,20 +42,31 @@ enum class FirstCharacter {
 // the reason. The open never blocks.
 bool readRegularFile(const wxString& path, Bytes& bytes);
 
+// The most a reader can use of its file, and what it reads the file as ("a
+// characters file"), for the one error that refuses a larger file.
+struct SizeLimit {
+    size_t bytes;
+    const char* readAs;
+};
+
+// readRegularFile for a reader that uses no more than the limit: a larger
+// file gives false and is refused before more than one byte past the limit
+// is read, however large it is or grows.
+bool readRegularFile(const wxString& path, Bytes& bytes, const SizeLimit& limit);
+
 // The platform's reading of line ends (see Platform.h): CR LF as LF where
 // the platform reads so, and the text cut at a Ctrl-Z byte on Windows.
 void applyLineEnds(Bytes& bytes);
 
-// What a zero byte in a file means to its reader.
-enum class ZeroByte {
-    EndsText, // the text ends there: what follows is not read
-    Kept,     // it stays in the bytes, for the reader to judge
-};
-
 // The bytes the UTF-8 readers decode: the file with the platform's line
-// ends, up to its first zero byte unless the reader keeps it. False, and
-// bytes empty, when the file was refused.
-bool readTextBytes(const wxString& path, Bytes& bytes, ZeroByte zero = ZeroByte::EndsText);
+// ends. False, and bytes empty, when the file was refused.
+bool readTextBytes(const wxString& path, Bytes& bytes);
+
+// Whether bytes with the platform's line ends are text: strict UTF-8 without
+// a zero byte. UTF-16 and UTF-32 without their mark are valid UTF-8 full of
+// zero bytes, and a zero byte would cut the text short wherever it meets
+// the toolkit's C strings, so no reader takes one.
+bool isText(const char* bytes, size_t length);
 
 // Logs, in the one wording the readers share, that the file is not UTF-8
 // text and so cannot be read as what it was to be ("a word list").
@@ -69,8 +80,10 @@ size_t leadingBytes(const char* bytes, size_t length, FirstCharacter first);
 // valid.
 bool decodeUtf8(const char* bytes, size_t length, FirstCharacter first, wxString& out);
 
-// The file as the readers see it: readTextBytes decoded as UTF-8; "" when
-// the file was refused or is not valid UTF-8 (which is not reported).
-wxString readUtf8(const wxString& path, FirstCharacter first = FirstCharacter::Keep);
+// The file as a reader that names it readAs sees it: readTextBytes decoded
+// as UTF-8, less what the rule sets aside at the start. False, leaving text
+// untouched, when the file was refused or is not text (see isText), which
+// is logged once.
+bool readText(const wxString& path, const char* readAs, FirstCharacter first, wxString& text);
 
 } // namespace FileText

@@ -2,10 +2,8 @@
 
 #include "FileText.h"
 #include "OldSearchFile.h"
-#include "Utf8.h"
 #include "WordListTable.h"
 
-#include <cstring>
 #include <new>
 #include <string>
 
@@ -33,17 +31,12 @@ FileText::FirstCharacter firstCharacterRule(const wxString& path)
 // logged.
 bool readWordListBytes(const wxString& path, FileText::Bytes& bytes)
 {
-    return FileText::readTextBytes(path, bytes, FileText::ZeroByte::Kept);
+    return FileText::readTextBytes(path, bytes);
 }
 
-// Whether a word list's bytes are its text: UTF-8 without a zero byte. A
-// list in UTF-16 or UTF-32 without its byte-order mark passes as UTF-8, its
-// ASCII letters each followed by zero bytes; no word list holds one.
 bool isWordListText(const FileText::Bytes& bytes)
 {
-    if (bytes.size() == 0)
-        return true;
-    return std::memchr(bytes.data(), '\0', bytes.size()) == nullptr && Utf8::isUtf8(bytes.data(), bytes.size());
+    return FileText::isText(bytes.data(), bytes.size());
 }
 
 } // namespace

@@ -139,9 +139,8 @@ constexpr bool ctrlZEndsText = isWindows;
 // Settings files, the file list and the characters file are strict UTF-8,
 // except that macOS recognises a byte-order mark, drops it, and reads UTF-16
 // and UTF-32 behind theirs; elsewhere a mark stays as U+FEFF at the start of
-// the first line, or of the first key. The characters file is read as the
-// platform reads text, except that where a mark is recognised its text is
-// not cut at a zero byte.
+// the first line, or of the first key. The characters file is read with
+// the platform's line ends, as text is.
 constexpr bool recognisesByteOrderMark = isMacos;
 
 // ---- Window layout ---------------------------------------------------------

@@ -53,6 +53,18 @@ PelvarKeyb::PelvarKeyb(wxWindow* parent, const wxString& title, const wxPoint& p
 
 PelvarKeyb::~PelvarKeyb() = default;
 
+namespace {
+
+// More than any keyboard of 154 keys can use. A key 40 pixels wide shows a
+// few characters; 154 texts of a hundred characters each, at the four bytes
+// a character takes at most (in UTF-8 or UTF-32), with their commas and a
+// byte-order mark, take at most 62,216 bytes. A larger file, such as one
+// long line, is refused before it is read: it would only make labels too
+// long to lay out.
+const FileText::SizeLimit charactersFileLimit{65536, "a characters file"};
+
+} // namespace
+
 // Nothing is trimmed: spaces and line breaks belong to a key's text. The
 // text is decoded as strictly as the settings files are, so that a file
 // that is not valid text gives blank keys and a message, never keys made of
@@ -61,18 +73,15 @@ wxString PelvarKeyb::getCharString()
 {
     const wxString path = Platform::dataFile("characters.txt");
     FileText::Bytes bytes;
-    if (Platform::recognisesByteOrderMark) {
-        // UTF-16 and UTF-32 behind their marks hold zero bytes: the text is
-        // not cut at the first one.
-        if (!FileText::readRegularFile(path, bytes))
-            return wxString();
-        FileText::applyLineEnds(bytes);
-    } else if (!FileText::readTextBytes(path, bytes)) {
+    if (!FileText::readRegularFile(path, bytes, charactersFileLimit))
         return wxString();
-    }
+    FileText::applyLineEnds(bytes);
+    // A NUL character, from a zero byte or a zero unit of UTF-16 or UTF-32,
+    // would cut a key's label short: such a file is not text either.
     wxString text;
-    if (!SettingsEncoding::decode(std::string(bytes.data(), bytes.size()), text)) {
-        FileText::logNotUtf8(path, "a characters file");
+    if (!SettingsEncoding::decode(std::string(bytes.data(), bytes.size()), text)
+        || text.find(wxUniChar(0)) != wxString::npos) {
+        FileText::logNotUtf8(path, charactersFileLimit.readAs);
         return wxString();
     }
     return text;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 const char* const error0 = "ERROR 0:Illegal UI item ID!";
@@ -47,6 +50,7 @@ const LookupCase lookupCases[] = {
     {"CrLfLineEnds", bom + "z|0|0|0\r\nx|a|b|c\r\n", 1, 3, builtFor == Column::macos ? "c\r" : "c"},
     {"LoneCrStays", bom + "z|0|0|0\nx|a\rb|b|c\n", 1, 1, "a\rb"},
     {"InvalidUtf8ReadsAsEmpty", bom + "z|0|0|0\nx|\xC3(|b|c\n", 1, 1, error0},
+    {"ZeroByteReadsAsEmpty", bom + std::string("z|0|0|0\n\0x|a|b|c\n", 17), 0, 1, error0},
 };
 
 TEST_P(LookupTest, AnswersTheTextOrAnErrorText)
@@ -63,13 +67,39 @@ TEST_P(LookupTest, AnswersTheTextOrAnErrorText)
 INSTANTIATE_TEST_SUITE_P(Lines, LookupTest, ::testing::ValuesIn(lookupCases),
                          [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
-TEST(UILanguage, MissingFileAnswersTheErrorTextAndIsLogged)
+// A file of no line answers the error text for every number, and one error
+// says why: the failed open, or what the file holds.
+TEST(UILanguage, FileOfNoLineIsLoggedOnce)
 {
-    TempWorkDir dir;
-    LogCapture::instance().clear();
-    PelvarUILanguage lang;
-    EXPECT_EQ(error0, lang.getUIItem(0));
-    EXPECT_TRUE(LogCapture::instance().hasError({"languages.txt"})) << LogCapture::instance().dump();
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes; // none: no file
+        const char* reason;
+    } cases[] = {
+        {"missing", std::nullopt, "No such file"},
+        {"not UTF-8", bom + "x|a|b|c\n\xFF\xFE", "not UTF-8 text"},
+        {"a zero byte", bom + "x|a|b|c\n\0y|d|e|f\n"s, "not UTF-8 text"},
+        {"only the mark", bom, "no line of interface texts"},
+        {"empty", "", "no line of interface texts"},
+        {"no line end", bom + "x|a|b|c", "no line of interface texts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkDir dir;
+        if (c.bytes) {
+            ASSERT_TRUE(writeBytes(dir.file(Expected::dataFile("languages.txt")), *c.bytes));
+        }
+        LogCapture::instance().clear();
+        PelvarUILanguage lang;
+        for (int language = 1; language <= 3; ++language) {
+            lang.setCurrentUILanguage(language);
+            EXPECT_EQ(error0, lang.getUIItem(0));
+        }
+        const LogCapture& log = LogCapture::instance();
+        EXPECT_EQ(1u, log.entries().size()) << log.dump();
+        EXPECT_TRUE(log.hasError({Expected::dataFile("languages.txt"), c.reason})) << log.dump();
+    }
 }
 
 TEST(UILanguage, CtrlZEndsTheTextOnWindowsOnly)

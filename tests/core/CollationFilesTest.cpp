@@ -40,7 +40,6 @@ TEST_F(IgnoredCharsFile, LineRules)
         {"a BOM before a comma makes a pair", "\xEF\xBB\xBF,a\n", {{0xFEFF, 'a'}}},
         {"a BOM elsewhere is an ordinary character", "\xEF\xBB\xBF" "a,b\n", {{'a', 'b'}}},
         {"non-ASCII characters", u8(L"\u00e4,a\n\u0451,\n"), {{0x00e4, 'a'}, {0x0451, '$'}}},
-        {"the text ends at a zero byte", std::string("a,b\n\0c,d\n", 9), {{'a', 'b'}}},
         {"Ctrl-Z ends the text on windows only", "a,b\n\x1A" "c,d\n",
          builtFor == Column::windows ? Pairs{{'a', 'b'}} : Pairs{{'a', 'b'}, {'c', 'd'}}},
         {"an empty file", "", {}},
@@ -63,6 +62,9 @@ const std::pair<const char*, std::string> notUtf8[] = {
     {"an overlong form", "a,b\n\xE0\x80\x80,c\n"},
     {"beyond U+10FFFF", "a,b\n\xF4\x90\x80\x80,c\n"},
     {"UTF-16 with its mark", std::string("\xFF\xFE" "a\0,\0b\0\n\0", 10)},
+    // Valid UTF-8, but no text: a zero byte would cut it short.
+    {"a zero byte", std::string("a,b\n\0c,d\n", 9)},
+    {"UTF-16 without its mark", std::string("a\0,\0b\0\n\0", 8)},
 };
 
 TEST_F(IgnoredCharsFile, NotUtf8EmptiesTheTableAndIsLoggedOnce)
@@ -140,8 +142,6 @@ TEST_F(CollationFile, TextLessItsByteOrderMarkAndItsFirstLine)
         {"only a BOM", "\xEF\xBB\xBF", "", true},
         {"an empty file has no first line", "", "", false},
         {"an empty first line", "\n", "\n", true},
-        {"the text ends at a zero byte", std::string("\xEF\xBB\xBF" "Aa\0Bb", 8), "Aa", true},
-        {"nothing before a zero byte", std::string("\0AaBb", 5), "", false},
         {"CR LF reads as LF except on macos", "\xEF\xBB\xBF" "Aa\r\nBb\r\n",
          builtFor == Column::macos ? "Aa\r\nBb\r\n" : "Aa\nBb\n", true},
         {"a lone CR stays and ends the first line", "\xEF\xBB\xBF" "Aa\rB", "Aa\rB", true},

@@ -2,11 +2,6 @@
 
 namespace FileModel {
 
-std::string upToFirstZero(const std::string& bytes)
-{
-    return bytes.substr(0, bytes.find('\0'));
-}
-
 std::string upToFirstCtrlZ(const std::string& bytes)
 {
     return bytes.substr(0, bytes.find('\x1A'));
@@ -79,10 +74,9 @@ bool decodeStrict(const std::string& bytes, wxString& text)
 
 namespace {
 
-// The bytes up to a zero byte, as the platform reads them.
-std::string asThePlatformReads(const std::string& fileBytes)
+// The bytes as the platform reads them.
+std::string asThePlatformReads(std::string bytes)
 {
-    std::string bytes = upToFirstZero(fileBytes);
     if (endsAtCtrlZ)
         bytes = upToFirstCtrlZ(bytes);
     if (readsCrLfAsLf)
@@ -90,18 +84,26 @@ std::string asThePlatformReads(const std::string& fileBytes)
     return bytes;
 }
 
+// The text of the bytes as the platform reads them; false when they are
+// not UTF-8 or hold a zero byte.
+bool decodeText(const std::string& fileBytes, wxString& text)
+{
+    const std::string bytes = asThePlatformReads(fileBytes);
+    return bytes.find('\0') == std::string::npos && decodeStrict(bytes, text);
+}
+
 } // namespace
 
 bool readsAsText(const std::string& bytes)
 {
     wxString text;
-    return decodeStrict(asThePlatformReads(bytes), text);
+    return decodeText(bytes, text);
 }
 
 wxString readText(const std::string& fileBytes, FirstCharacter first)
 {
     wxString text;
-    if (!decodeStrict(asThePlatformReads(fileBytes), text))
+    if (!decodeText(fileBytes, text))
         return wxString();
     if (first == FirstCharacter::Dropped && !text.empty() && dropsAsFirstCharacter(text[0]))
         text.erase(0, 1);

@@ -31,8 +31,6 @@ inline bool dropsAsFirstCharacter(wxUniChar c)
 
 // ---- The steps, in the order the readers take them -----------------------
 
-// The text ends at the first zero byte.
-std::string upToFirstZero(const std::string& bytes);
 std::string upToFirstCtrlZ(const std::string& bytes);
 std::string crLfAsLf(const std::string& bytes);
 
@@ -45,14 +43,14 @@ bool decodeStrict(const std::string& bytes, wxString& text);
 
 enum class FirstCharacter { Kept, Dropped };
 
-// Whether a reader takes the bytes as text at all: the bytes up to a zero
-// byte, as the platform reads them, are UTF-8. A reader that does not takes
-// nothing of them and says so.
+// Whether a reader takes the bytes as text at all: the bytes as the
+// platform reads them are UTF-8 and hold no zero byte. A reader that does
+// not takes nothing of them and says so.
 bool readsAsText(const std::string& bytes);
 
-// The text a reader sees: the bytes up to a zero byte, as the platform
-// reads them, decoded strictly (invalid UTF-8 reads as empty text), less
-// the first character where the reader drops it.
+// The text a reader sees: the bytes as the platform reads them, decoded
+// strictly (bytes that are not text read as empty text), less the first
+// character where the reader drops it.
 wxString readText(const std::string& bytes, FirstCharacter first);
 
 // Every well-formed character decoded, and every byte that starts none taken

@@ -3,7 +3,8 @@
 //
 // In every interface language, the text of every line number and of the
 // numbers past the last line must be the model's: the field of that
-// language, or the error text that stands in for it.
+// language, or the error text that stands in for it. A file that is not
+// text, and one of no line, must be reported once, as a languages file.
 #include "FileModel.h"
 #include "FuzzTarget.h"
 #include "PlatformColumns.h"
@@ -67,12 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes = FuzzTarget::writeInput(languagesPath, data, size);
     const std::vector<wxString> lines = linesOf(FileModel::readText(bytes, FileModel::FirstCharacter::Dropped));
+    const bool notText = !FileModel::readsAsText(bytes);
 
     // The texts are read from the data folder of the working directory, once.
     std::unique_ptr<PelvarUILanguage> texts;
     {
         FuzzTarget::InScratchFolder here;
+        FuzzTarget::KeptLog log;
         texts.reset(new PelvarUILanguage);
+        log.check(notText || lines.empty(),
+                  {Expected::dataFile("languages.txt"), "as a languages file",
+                   notText ? "not UTF-8 text" : "no line of interface texts"},
+                  "reading the texts");
     }
     if (texts->getCurrentUILanguage() != 1)
         FuzzTarget::fail("the interface language is not English at first");

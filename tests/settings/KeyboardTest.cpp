@@ -3,6 +3,8 @@
 // dialog's field, at its remembered caret.
 #include "Images.h"
 #include "LogCapture.h"
+#include "MemoryLimit.h"
+#include "PlatformColumns.h"
 #include "SettingsFixture.h"
 
 #include <wx/statusbr.h>
@@ -21,7 +23,7 @@ struct KeysCase {
     bool file; // false: no characters file at all
     std::string bytes;
     std::vector<std::string> first; // the texts of the first keys; the rest are blank
-    bool reported = false;          // an error names the file
+    const char* reported = nullptr; // what the one error naming the file says
 };
 
 std::string pieces(int count)
@@ -30,6 +32,17 @@ std::string pieces(int count)
     for (int k = 0; k < count; ++k)
         text += (k ? "," : "") + std::to_string(k);
     return text;
+}
+
+// The largest characters file the keyboard reads.
+const size_t largestFile = 65536;
+
+// The texts of all keys, then as many bytes of an ignored piece as make the
+// file size bytes long.
+std::string paddedTo(size_t size)
+{
+    const std::string keys = pieces(154) + ",";
+    return keys + std::string(size - keys.size(), 'x');
 }
 
 std::vector<std::string> numbers(int count)
@@ -45,11 +58,13 @@ const KeysCase keysCases[] = {
     {"TrailingCommasChangeNothing", true, "a,b,c,,,", {"a", "b", "c"}},
     {"NothingIsTrimmed", true, " a, b ,c\n", {" a", " b ", "c\n"}},
     {"KeyOfSeveralCharacters", true, u8(L"\u0434\u0436,a\u0304,&"), {u8(L"\u0434\u0436"), u8(L"a\u0304"), "&"}},
-    {"MissingFile", false, "", {}, true},
+    {"MissingFile", false, "", {}, "No such file"},
     {"EmptyFile", true, "", {}},
-    {"NotUtf8", true, "a,\xC3(,b", {}, true},
+    {"NotUtf8", true, "a,\xC3(,b", {}, "not UTF-8 text"},
     {"ExactlyAllKeys", true, pieces(154), numbers(154)},
     {"PiecesBeyondTheLastKeyIgnored", true, pieces(160), numbers(154)},
+    {"AsLargeAsTheKeyboardReads", true, paddedTo(largestFile), numbers(154)},
+    {"LargerThanTheKeyboardReads", true, paddedTo(largestFile + 1), {}, "larger than 65536 bytes"},
 };
 
 class KeyboardKeysTest : public SettingsFixture, public ::testing::WithParamInterface<KeysCase> {};
@@ -62,12 +77,17 @@ TEST_P(KeyboardKeysTest, KeysTakeThePiecesInRowOrder)
     else
         removeDataFile("characters.txt");
     start();
+    LogCapture::instance().clear();
     ASSERT_NE(nullptr, openKeyboard());
     for (int k = 0; k < 154; ++k) {
         const std::string expected = k < static_cast<int>(c.first.size()) ? c.first[k] : "";
         EXPECT_EQ(expected, key(k)->GetLabelText().utf8_string()) << "key " << k;
     }
-    EXPECT_EQ(c.reported, LogCapture::instance().hasError({"characters.txt"})) << LogCapture::instance().dump();
+    const LogCapture& log = LogCapture::instance();
+    EXPECT_EQ(c.reported ? 1u : 0u, log.entries().size()) << log.dump();
+    if (c.reported) {
+        EXPECT_TRUE(log.hasError({Expected::dataFile("characters.txt"), c.reported})) << log.dump();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeyboardKeysTest, ::testing::ValuesIn(keysCases),
@@ -85,6 +105,23 @@ TEST_F(KeyboardTest, ShippedCharactersFillEveryKey)
         texts.insert(key(k)->GetLabelText());
     }
     EXPECT_EQ(154u, texts.size());
+}
+
+// One line far larger than any keyboard uses is refused having read hardly
+// more of it than the keyboard would use.
+TEST_F(KeyboardTest, LargeFileIsRefusedUnread)
+{
+    start();
+    openKeyboard();
+    const size_t size = 64 * MemoryLimit::mib;
+    seed("characters.txt", std::string(size, 'a'));
+    LogCapture::instance().clear();
+    const MemoryLimit::Touched measure;
+    EXPECT_EQ("", keyboard->getCharString());
+    EXPECT_LT(measure.peakGrowth(), size / 8);
+    const LogCapture& log = LogCapture::instance();
+    EXPECT_EQ(1u, log.entries().size()) << log.dump();
+    EXPECT_TRUE(log.hasError({Expected::dataFile("characters.txt"), "larger than"})) << log.dump();
 }
 
 // ---- The window -------------------------------------------------------------------

@@ -192,6 +192,8 @@ const CharactersCase charactersCases[] = {
     {"BeyondUnicode", "a,\xF4\x90\x80\x80,b", {}, {}, {}, onEveryPlatform(true)},
     {"SurrogateBehindAMark", bom + "a,\xED\xA0\x80", {}, {}, {}, onEveryPlatform(true)},
     {"Utf16UnpairedSurrogate", std::string("\xFF\xFE" "a\0,\0\x00\xD8", 8), {}, {}, {}, onEveryPlatform(true)},
+    // A NUL character would cut a key short, in UTF-16 as in UTF-8.
+    {"Utf16HoldingANul", std::string("\xFF\xFE" "a\0,\0\0\0b\0", 10), {}, {}, {}, onEveryPlatform(true)},
 };
 
 class CharactersFormatTest : public SettingsFixture, public ::testing::WithParamInterface<CharactersCase> {};

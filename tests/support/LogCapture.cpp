@@ -8,6 +8,11 @@ LogCapture& LogCapture::instance()
 
 bool LogCapture::hasError(std::initializer_list<wxString> parts) const
 {
+    return hasError(std::vector<wxString>(parts));
+}
+
+bool LogCapture::hasError(const std::vector<wxString>& parts) const
+{
     for (const Entry& e : entries_) {
         if (e.level > wxLOG_Error)
             continue;

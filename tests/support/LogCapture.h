@@ -21,6 +21,7 @@ public:
     // True when an error (or a system error) was logged whose text holds
     // every one of the given parts.
     bool hasError(std::initializer_list<wxString> parts) const;
+    bool hasError(const std::vector<wxString>& parts) const;
     // All logged texts, one a line, for failure messages.
     wxString dump() const;
 
