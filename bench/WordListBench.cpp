@@ -106,6 +106,125 @@ bool option(int& i, int argc, char** argv, const char* name, unsigned long& valu
     return true;
 }
 
+struct Options {
+    unsigned long rows = 1000000;
+    unsigned long columns = 3;
+    unsigned long runs = 5;
+    bool keep = false;
+};
+
+// False, with the reason on standard error, for arguments it does not take.
+bool parseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (option(i, argc, argv, "--rows", options.rows) || option(i, argc, argv, "--columns", options.columns)
+            || option(i, argc, argv, "--runs", options.runs))
+            continue;
+        if (strcmp(argv[i], "--keep") == 0) {
+            options.keep = true;
+            continue;
+        }
+        fprintf(stderr, "usage: %s [--rows N] [--columns N] [--runs N] [--keep]\n", argv[0]);
+        return false;
+    }
+    if (options.rows == 0 || options.columns == 0 || options.runs == 0) {
+        fprintf(stderr, "rows, columns and runs must be at least 1\n");
+        return false;
+    }
+    return true;
+}
+
+// The generated word list in a folder of its own; its size in bytes, or a
+// negative figure when it could not be made.
+double makeWordList(const Options& options, std::string& folder, std::string& file)
+{
+    const char* tmp = getenv("TMPDIR");
+    folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrom-bench-XXXXXX";
+    if (!mkdtemp(&folder[0])) {
+        perror("mkdtemp");
+        return -1;
+    }
+    file = folder + "/wordlist.txt";
+    if (!Bench::writeWordList(file, options.rows, options.columns)) {
+        fprintf(stderr, "cannot write %s\n", file.c_str());
+        return -1;
+    }
+    struct stat info {};
+    stat(file.c_str(), &info);
+    const double fileBytes = static_cast<double>(info.st_size);
+    printf("word list: %s\n  %lu rows x %lu columns, Latin and Cyrillic words, byte-order mark, %.1f MB\n",
+           file.c_str(), options.rows, options.columns, fileBytes / 1e6);
+    return fileBytes;
+}
+
+// What the runs measured.
+struct Figures {
+    std::vector<double> ours, oursHuge, theirs, peaks;
+    ReadFigures last;
+    std::string gawkCount;
+};
+
+bool parseReadFigures(const std::string& out, ReadFigures& figures)
+{
+    return sscanf(out.c_str(), "%lf %lf %lu %lu", &figures.seconds, &figures.peakBytes, &figures.rows,
+                  &figures.columns)
+           == 4;
+}
+
+// The reader, the reader with huge pages and gawk, each run after the
+// other, so that none profits from a warmer machine. False when the reader
+// or gawk failed.
+bool measure(const std::string& file, unsigned long runs, Figures& figures)
+{
+    const std::string reader = quoted(selfPath()) + " --read-once " + quoted(file);
+    const std::string gawk = "LC_ALL=C.UTF-8 gawk -F, '{n+=NF} END{print n}' " + quoted(file);
+    // glibc's transparent huge pages for malloc: far fewer page faults.
+    const std::string hugeReader = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1 " + reader;
+
+    for (unsigned long r = 0; r < runs; ++r) {
+        double wall = 0;
+        if (!parseReadFigures(run(reader, wall), figures.last)) {
+            fprintf(stderr, "the reader failed\n");
+            return false;
+        }
+        figures.ours.push_back(figures.last.seconds);
+        figures.peaks.push_back(figures.last.peakBytes);
+
+        ReadFigures huge;
+        if (parseReadFigures(run(hugeReader, wall), huge))
+            figures.oursHuge.push_back(huge.seconds);
+
+        double gawkSeconds = 0;
+        figures.gawkCount = run(gawk, gawkSeconds);
+        if (figures.gawkCount.empty()) {
+            fprintf(stderr, "gawk failed (is it installed?)\n");
+            return false;
+        }
+        figures.theirs.push_back(gawkSeconds);
+        printf("  run %lu: fileOpener %.3f s (huge pages %.3f s), gawk %.3f s\n", r + 1, figures.last.seconds,
+               figures.oursHuge.empty() ? 0.0 : figures.oursHuge.back(), gawkSeconds);
+    }
+    return true;
+}
+
+void printMedians(const Figures& figures, unsigned long runs, double fileBytes)
+{
+    const double oursMedian = Bench::median(figures.ours);
+    const double gawkMedian = Bench::median(figures.theirs);
+    const double peak = Bench::median(figures.peaks);
+    printf("medians of %lu runs:\n", runs);
+    printf("  %-44s %8.3f s\n", "PelvarIO::fileOpener (in process)", oursMedian);
+    printf("  %-44s %8.3f s\n", "gawk -F, '{n+=NF}' (whole process)", gawkMedian);
+    printf("  %-44s %8.2f (target: 1.2 or less)\n", "ratio ours/gawk", oursMedian / gawkMedian);
+    printf("  %-44s %8.1f MB = %.1f x the file\n", "our peak resident memory", peak / 1e6, peak / fileBytes);
+    if (!figures.oursHuge.empty())
+        printf("  %-44s %8.3f s\n", "fileOpener, malloc with huge pages", Bench::median(figures.oursHuge));
+    printf("  %-44s %8.3f s\n", "first touch of as much fresh memory", freshMemorySeconds(static_cast<size_t>(peak)));
+    const ReadFigures& last = figures.last;
+    printf("  %-44s %lu (ours: %lu x %lu), %s", "cells", last.rows * last.columns, last.rows, last.columns,
+           ("gawk: " + figures.gawkCount).c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,97 +234,20 @@ int main(int argc, char** argv)
     if (argc == 3 && strcmp(argv[1], "--read-once") == 0)
         return readOnce(argv[2]);
 
-    unsigned long rows = 1000000, columns = 3, runs = 5;
-    bool keep = false;
-    for (int i = 1; i < argc; ++i) {
-        if (option(i, argc, argv, "--rows", rows) || option(i, argc, argv, "--columns", columns)
-            || option(i, argc, argv, "--runs", runs))
-            continue;
-        if (strcmp(argv[i], "--keep") == 0) {
-            keep = true;
-            continue;
-        }
-        fprintf(stderr, "usage: %s [--rows N] [--columns N] [--runs N] [--keep]\n", argv[0]);
+    Options options;
+    if (!parseOptions(argc, argv, options))
         return 2;
-    }
-    if (rows == 0 || columns == 0 || runs == 0) {
-        fprintf(stderr, "rows, columns and runs must be at least 1\n");
-        return 2;
-    }
-
-    const char* tmp = getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrom-bench-XXXXXX";
-    if (!mkdtemp(&folder[0])) {
-        perror("mkdtemp");
+    std::string folder, file;
+    const double fileBytes = makeWordList(options, folder, file);
+    if (fileBytes < 0)
         return 1;
-    }
-    const std::string file = folder + "/wordlist.txt";
-    if (!Bench::writeWordList(file, rows, columns)) {
-        fprintf(stderr, "cannot write %s\n", file.c_str());
-        return 1;
-    }
-    struct stat info {};
-    stat(file.c_str(), &info);
-    const double fileBytes = static_cast<double>(info.st_size);
-    printf("word list: %s\n  %lu rows x %lu columns, Latin and Cyrillic words, byte-order mark, %.1f MB\n",
-           file.c_str(), rows, columns, fileBytes / 1e6);
 
-    const std::string reader = quoted(selfPath()) + " --read-once " + quoted(file);
-    const std::string gawk = "LC_ALL=C.UTF-8 gawk -F, '{n+=NF} END{print n}' " + quoted(file);
+    Figures figures;
+    const bool ok = measure(file, options.runs, figures);
+    if (ok)
+        printMedians(figures, options.runs, fileBytes);
 
-    // glibc's transparent huge pages for malloc: far fewer page faults.
-    const std::string hugeReader = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1 " + reader;
-
-    std::vector<double> ours, oursHuge, theirs, peaks;
-    ReadFigures last;
-    std::string gawkCount;
-    bool ok = true;
-    for (unsigned long r = 0; r < runs && ok; ++r) {
-        // Alternate the two so that neither profits from a warmer machine.
-        double wall = 0;
-        const std::string out = run(reader, wall);
-        ok = sscanf(out.c_str(), "%lf %lf %lu %lu", &last.seconds, &last.peakBytes, &last.rows, &last.columns) == 4;
-        if (!ok) {
-            fprintf(stderr, "the reader failed\n");
-            break;
-        }
-        ours.push_back(last.seconds);
-        peaks.push_back(last.peakBytes);
-
-        ReadFigures huge;
-        const std::string hugeOut = run(hugeReader, wall);
-        if (sscanf(hugeOut.c_str(), "%lf %lf %lu %lu", &huge.seconds, &huge.peakBytes, &huge.rows, &huge.columns) == 4)
-            oursHuge.push_back(huge.seconds);
-
-        double gawkSeconds = 0;
-        gawkCount = run(gawk, gawkSeconds);
-        ok = !gawkCount.empty();
-        if (!ok) {
-            fprintf(stderr, "gawk failed (is it installed?)\n");
-            break;
-        }
-        theirs.push_back(gawkSeconds);
-        printf("  run %lu: fileOpener %.3f s (huge pages %.3f s), gawk %.3f s\n", r + 1, last.seconds,
-               oursHuge.empty() ? 0.0 : oursHuge.back(), gawkSeconds);
-    }
-
-    if (ok) {
-        const double oursMedian = Bench::median(ours);
-        const double gawkMedian = Bench::median(theirs);
-        const double peak = Bench::median(peaks);
-        printf("medians of %lu runs:\n", runs);
-        printf("  %-44s %8.3f s\n", "PelvarIO::fileOpener (in process)", oursMedian);
-        printf("  %-44s %8.3f s\n", "gawk -F, '{n+=NF}' (whole process)", gawkMedian);
-        printf("  %-44s %8.2f (target: 1.2 or less)\n", "ratio ours/gawk", oursMedian / gawkMedian);
-        printf("  %-44s %8.1f MB = %.1f x the file\n", "our peak resident memory", peak / 1e6, peak / fileBytes);
-        if (!oursHuge.empty())
-            printf("  %-44s %8.3f s\n", "fileOpener, malloc with huge pages", Bench::median(oursHuge));
-        printf("  %-44s %8.3f s\n", "first touch of as much fresh memory", freshMemorySeconds(static_cast<size_t>(peak)));
-        printf("  %-44s %lu (ours: %lu x %lu), %s", "cells", last.rows * last.columns, last.rows, last.columns,
-               ("gawk: " + gawkCount).c_str());
-    }
-
-    if (!keep) {
+    if (!options.keep) {
         unlink(file.c_str());
         rmdir(folder.c_str());
     } else {
