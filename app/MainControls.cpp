@@ -108,7 +108,7 @@ void PelvarFrm::createBanner()
 {
     html = new wxHtmlWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(950, 60), wxHW_SCROLLBAR_NEVER, "htmlWindow");
     html->SetBorders(0);
-    html->LoadPage(Platform::dataFile("StartupPage.html"));
+    html->LoadPage(Platform::dataFile(DataFiles::startupPage));
     html->SetSize(html->GetInternalRepresentation()->GetWidth(), html->GetInternalRepresentation()->GetHeight());
 }
 
