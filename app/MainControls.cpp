@@ -2,6 +2,7 @@
 
 #include "ControlIds.h"
 #include "Images.h"
+#include "LabelFont.h"
 #include "MyTextCtrl.h"
 
 #include <wx/button.h>
@@ -190,8 +191,7 @@ void PelvarFrm::createShowAllAndTargetColumn()
 
 void PelvarFrm::setHeadingFonts()
 {
-    const wxFont bold(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "",
-                      wxFONTENCODING_DEFAULT);
+    const wxFont bold = labelFont(wxFONTWEIGHT_BOLD);
     if (Layout::boldOptionsNotebook) {
         MenuBook->SetFont(bold);
         // GTK hands a widget's font down to the widgets inside it; only the
