@@ -18,7 +18,7 @@ namespace {
 
 wxString openPathFile()
 {
-    return Platform::dataFile("settings_openpath");
+    return Platform::dataFile(DataFiles::openFolder);
 }
 
 // What the reload does to the list file's lines: the old search goes first

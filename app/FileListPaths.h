@@ -13,7 +13,7 @@ namespace FileListPaths {
 // line k, and line 0 always the old search.
 inline wxString listFile()
 {
-    return Platform::dataFile("settings_openfiles");
+    return Platform::dataFile(DataFiles::fileList);
 }
 
 // The rows of the result page that was selected when the last search with
@@ -23,11 +23,13 @@ inline wxString oldSearchFile()
     return OldSearchFile::path();
 }
 
-// A line, label or path stands for the old search when it holds this name
-// anywhere (case-sensitive).
+// A line, label or path stands for the old search when it holds the old
+// search's name anywhere (case-sensitive), as titles and labels always took
+// it. The reader asks OldSearchFile::isOldSearchFile instead, since a user's
+// list whose name merely holds this one must keep its first character.
 inline bool isOldSearch(const wxString& text)
 {
-    return text.Contains("settings_oldsearch");
+    return text.Contains(DataFiles::oldSearch);
 }
 
 } // namespace FileListPaths

@@ -2,6 +2,7 @@
 
 #include "ControlIds.h"
 #include "Images.h"
+#include "LabelFont.h"
 #include "MyTextCtrl.h"
 
 #include <wx/button.h>
@@ -108,7 +109,7 @@ void PelvarFrm::createBanner()
 {
     html = new wxHtmlWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(950, 60), wxHW_SCROLLBAR_NEVER, "htmlWindow");
     html->SetBorders(0);
-    html->LoadPage(Platform::dataFile("StartupPage.html"));
+    html->LoadPage(Platform::dataFile(DataFiles::startupPage));
     html->SetSize(html->GetInternalRepresentation()->GetWidth(), html->GetInternalRepresentation()->GetHeight());
 }
 
@@ -190,8 +191,7 @@ void PelvarFrm::createShowAllAndTargetColumn()
 
 void PelvarFrm::setHeadingFonts()
 {
-    const wxFont bold(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "",
-                      wxFONTENCODING_DEFAULT);
+    const wxFont bold = labelFont(wxFONTWEIGHT_BOLD);
     if (Layout::boldOptionsNotebook) {
         MenuBook->SetFont(bold);
         // GTK hands a widget's font down to the widgets inside it; only the

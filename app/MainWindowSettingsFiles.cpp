@@ -13,12 +13,7 @@
 
 void PelvarFrm::getPreferences()
 {
-    const wxString path = Platform::dataFile("settings_pref");
-    if (!wxFileExists(path)) {
-        SettingsFile::createIfMissing(path);
-        return;
-    }
-    prefArray = SettingsFile::readLines(path);
+    prefArray = Preferences::readFile();
 }
 
 wxString PelvarFrm::getPrefItem(unsigned int prefID)
@@ -31,7 +26,7 @@ void PelvarFrm::setPredefRegEx()
 {
     regExListBox->Clear();
     SettingsLines file;
-    if (!SettingsFile::openOrCreate(file, Platform::dataFile("settings_regex")))
+    if (!SettingsFile::openOrCreate(file, Platform::dataFile(DataFiles::storedExpressions)))
         return;
     unsigned int position = 0;
     for (size_t i = 0; i < file.count(); ++i) {
@@ -42,7 +37,7 @@ void PelvarFrm::setPredefRegEx()
 
 void PelvarFrm::getSaveFileNumber()
 {
-    const wxString path = Platform::dataFile("settings_filenum");
+    const wxString path = Platform::dataFile(DataFiles::saveCounter);
     if (!wxFileExists(path)) {
         saveFileNumber = 1;
         writeSaveFileNumber();
@@ -53,18 +48,18 @@ void PelvarFrm::getSaveFileNumber()
 
 void PelvarFrm::writeSaveFileNumber()
 {
-    SettingsFile::replaceLines(Platform::dataFile("settings_filenum"),
+    SettingsFile::replaceLines(Platform::dataFile(DataFiles::saveCounter),
                                wxArrayString(1, wxString::Format("%d", static_cast<int>(saveFileNumber))));
 }
 
 void PelvarFrm::loadFontData()
 {
-    const wxArrayString lines = SettingsFile::readLines(Platform::dataFile("settings_font"));
+    const wxArrayString lines = SettingsFile::readLines(Platform::dataFile(DataFiles::resultFont));
     cellFont.reset(new wxFont(SettingsValues::resultFont(lines)));
 }
 
 // Lines beyond the fifth in an older file are gone afterwards.
 void PelvarFrm::saveFontData()
 {
-    SettingsFile::replaceLines(Platform::dataFile("settings_font"), SettingsValues::fontLines(*cellFont));
+    SettingsFile::replaceLines(Platform::dataFile(DataFiles::resultFont), SettingsValues::fontLines(*cellFont));
 }

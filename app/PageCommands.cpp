@@ -36,37 +36,40 @@ wxString defaultSaveName(int number, const wxDateTime& day)
     return wxString::Format("Result-%d-", number) + day.Format("%d%m%y") + ".txt";
 }
 
+// The grid's cells as a table held in copy and rows; null when there is not
+// the memory for it. A result grid's rows are the page's own, except where
+// the user edited them: the copy points at them instead of copying every
+// cell. A copy larger than the memory free is refused before any of it is
+// made.
+wxString** copyOfGrid(const wxGrid& grid, StringTable& copy, std::vector<wxString*>& rows)
+{
+    if (const auto* table = dynamic_cast<const ResultGridTable*>(grid.GetTable())) {
+        try {
+            return TableMemory::fits(table->shownRowsBytes()) ? table->shownRows(copy, rows) : nullptr;
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    const int rowCount = grid.GetNumberRows();
+    const int columns = grid.GetNumberCols();
+    const uint64_t needed = TableMemory::emptyCells(static_cast<uint64_t>(rowCount), static_cast<uint64_t>(columns));
+    if (!TableMemory::fits(needed) || !copy.tryReset(rowCount, columns))
+        return nullptr;
+    wxString** cells = copy.rows();
+    for (int i = 0; i < rowCount; ++i)
+        for (int j = 0; j < columns; ++j)
+            cells[i][j] = grid.GetCellValue(i, j);
+    return cells;
+}
+
 } // namespace
 
 wxString** PelvarFrm::getSaveArray(int selectedPage)
 {
     const wxGrid* grid = grids[selectedPage];
-    const int rows = grid->GetNumberRows();
-    const int columns = grid->GetNumberCols();
-    // A result grid's rows are the page's own, except where the user edited
-    // them: the copy points at them instead of copying every cell. A copy
-    // larger than the memory free is refused before any of it is made.
-    if (const auto* table = dynamic_cast<const ResultGridTable*>(grid->GetTable())) {
-        wxString** shown = nullptr;
-        try {
-            if (TableMemory::fits(table->shownRowsBytes()))
-                shown = table->shownRows(saveCopy, saveRows);
-        } catch (const std::bad_alloc&) {
-            shown = nullptr;
-        }
-        if (!shown)
-            wxLogError("Not enough memory to copy the %d rows of the result page.", rows);
-        return shown;
-    }
-    const uint64_t needed = TableMemory::emptyCells(static_cast<uint64_t>(rows), static_cast<uint64_t>(columns));
-    if (!TableMemory::fits(needed) || !saveCopy.tryReset(rows, columns)) {
-        wxLogError("Not enough memory to copy the %d rows of the result page.", rows);
-        return nullptr;
-    }
-    wxString** cells = saveCopy.rows();
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < columns; ++j)
-            cells[i][j] = grid->GetCellValue(i, j);
+    wxString** cells = copyOfGrid(*grid, saveCopy, saveRows);
+    if (!cells)
+        wxLogError("Not enough memory to copy the %d rows of the result page.", grid->GetNumberRows());
     return cells;
 }
 

@@ -1,6 +1,18 @@
 // What the lines of settings_pref mean, to start-up and the settings dialog.
 #include "Preferences.h"
 
+#include "Platform.h"
+#include "SettingsFile.h"
+
+namespace {
+
+wxString preferencesFile()
+{
+    return Platform::dataFile(DataFiles::preferences);
+}
+
+} // namespace
+
 wxString Preferences::line(const wxArrayString& lines, unsigned int n)
 {
     if (n == 0 || n > lines.GetCount())
@@ -34,4 +46,15 @@ wxArrayString Preferences::toLines() const
     lines.Add(foldCase ? "FALSE" : "TRUE");
     lines.Add(ignoredPath);
     return lines;
+}
+
+wxArrayString Preferences::readFile()
+{
+    SettingsFile::createIfMissing(preferencesFile());
+    return SettingsFile::readLines(preferencesFile());
+}
+
+bool Preferences::writeFile(const wxArrayString& lines)
+{
+    return SettingsFile::replaceLines(preferencesFile(), lines);
 }

@@ -1,7 +1,7 @@
 // The six lines of data/settings_pref and what they mean: the one reading
-// that start-up, the settings dialog and its OK share, so that a missing,
-// short or unreadable file means the same thing to each of them, and the
-// lines OK writes, without any window.
+// of the file and of its lines that start-up, the settings dialog and its
+// OK share, so that a missing, short or unreadable file means the same
+// thing to each of them, and the lines OK writes, without any window.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -25,4 +25,13 @@ struct Preferences {
 
     // The six lines that fromLines reads back as these preferences.
     wxArrayString toLines() const;
+
+    // The lines of the file, as start-up and the dialog both read them: a
+    // missing file is made empty and gives none, and so does one that
+    // cannot be read.
+    static wxArrayString readFile();
+
+    // Replaces the file's lines with these; false, logged, when it could
+    // not be written.
+    static bool writeFile(const wxArrayString& lines);
 };

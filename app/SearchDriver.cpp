@@ -4,6 +4,7 @@
 #include "ControlIds.h"
 #include "FileListPaths.h"
 #include "Images.h"
+#include "LabelFont.h"
 #include "MyTextCtrl.h"
 #include "OldSearchFile.h"
 #include "ResultCellEditor.h"
@@ -228,7 +229,7 @@ wxGrid* PelvarFrm::openResultPage(Search* page, const wxString& title, const wxS
                             wxWANTS_CHARS, Layout::gridName);
     grids[searchIndex] = grid;
     if (Layout::boldResultNotebook)
-        WxNotebook1->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""));
+        WxNotebook1->SetFont(labelFont(wxFONTWEIGHT_BOLD));
     grid->SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
     grid->SetDefaultCellFont(*cellFont);
     // Text cells are drawn by a renderer that shows at most the start of a

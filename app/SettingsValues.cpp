@@ -2,6 +2,8 @@
 // from and to the lines of their files.
 #include "SettingsValues.h"
 
+#include "ResultFontFace.h"
+
 #include <climits>
 
 #include <wx/crt.h>
@@ -106,7 +108,7 @@ int saveCounter(const wxArrayString& lines)
 
 wxFont defaultResultFont()
 {
-    return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT).FaceName("Doulos SIL"));
+    return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT).FaceName(ResultFontFace::byDefault));
 }
 
 // The toolkit's constructor that takes the classic codes reads a size of 70

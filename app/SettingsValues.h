@@ -14,7 +14,8 @@ namespace SettingsValues {
 // int cannot hold, as an unreadable file does.
 int saveCounter(const wxArrayString& lines);
 
-// "Doulos SIL", 10 points, default family, normal style and weight.
+// The default face (ResultFontFace), 10 points, default family, normal
+// style and weight.
 wxFont defaultResultFont();
 
 // The font of a file of these lines: face, point size, style, weight and

@@ -25,7 +25,7 @@ int PelvarUILanguage::getCurrentUILanguage()
 void PelvarUILanguage::parseUILanguages()
 {
     // A file that was refused reads as empty text; the reader has said why.
-    const wxString path = Platform::dataFile("languages.txt");
+    const wxString path = Platform::dataFile(DataFiles::languages);
     wxString text;
     if (!FileText::readText(path, "a languages file", FileText::FirstCharacter::DropMark, text))
         return;

@@ -2,6 +2,7 @@
 
 #include "Collation.h"
 #include "ControlIds.h"
+#include "FileListPaths.h"
 #include "MyTextCtrl.h"
 #include "Preferences.h"
 #include "Print.h"
@@ -57,9 +58,9 @@ PelvarFrm::PelvarFrm(wxWindow* parent, const wxString& title, const wxPoint& pos
 {
     Create(parent, wxID_ANY, title, position, size, style, "frame");
 
-    // The file list's reload below creates settings_openfiles, so the first
-    // run must be recognised before it.
-    const bool firstRun = !wxFileExists(Platform::dataFile("settings_openfiles"));
+    // The file list's reload below creates the list file, so the first run
+    // must be recognised before it.
+    const bool firstRun = !wxFileExists(FileListPaths::listFile());
 
     lang.reset(new PelvarUILanguage);
 

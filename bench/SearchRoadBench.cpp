@@ -22,6 +22,7 @@
 // (TABLE_MIB: the file's table alone, one copy of the cells).
 #include "BenchUtil.h"
 #include "ControlIds.h"
+#include "FileListPaths.h"
 #include "Platform.h"
 #include "Save.h"
 #include "Search.h"
@@ -79,8 +80,8 @@ PelvarFrm* startWindow(const char* path)
     // The file list holds the old search and the word list; the run is not
     // a first run, so no message appears.
     {
-        std::ofstream list(Platform::dataFile("settings_openfiles").utf8_string(), std::ios::binary);
-        list << Platform::dataFile("settings_oldsearch").utf8_string() << "\n" << path << "\n";
+        std::ofstream list(FileListPaths::listFile().utf8_string(), std::ios::binary);
+        list << FileListPaths::oldSearchFile().utf8_string() << "\n" << path << "\n";
     }
     PelvarFrm* const frame = openMainWindow(*wxTheApp);
     pump();

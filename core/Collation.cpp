@@ -5,6 +5,7 @@
 #include "BlockedSequence.h"
 #include "FileText.h"
 #include "SortKey.h"
+#include "Utf8.h"
 
 
 std::vector<CharsToBeIgnored> PelvarCollation::ignoredChars;
@@ -34,7 +35,7 @@ bool readCollationText(const wxString& path, wxString& text)
 
 wxString withoutMark(const wxString& text)
 {
-    return text.StartsWith(wxString(wxUniChar(0xFEFF))) ? text.substr(1) : text;
+    return text.StartsWith(wxString(Utf8::byteOrderMark)) ? text.substr(1) : text;
 }
 
 } // namespace

@@ -197,8 +197,8 @@ size_t leadingBytes(const char* bytes, size_t length, FirstCharacter first)
         return 0;
     if (first == FirstCharacter::DropAny)
         return Utf8::validSequenceLength(static_cast<unsigned char>(bytes[0]));
-    static const char mark[] = "\xEF\xBB\xBF";
-    return length >= 3 && std::memcmp(bytes, mark, 3) == 0 ? 3 : 0;
+    const std::string_view mark = Utf8::byteOrderMarkBytes;
+    return std::string_view(bytes, length).substr(0, mark.size()) == mark ? mark.size() : 0;
 }
 
 bool decodeUtf8(const char* bytes, size_t length, FirstCharacter first, wxString& out)

@@ -10,7 +10,7 @@ namespace OldSearchFile {
 
 wxString path()
 {
-    return Platform::dataFile("settings_oldsearch");
+    return Platform::dataFile(DataFiles::oldSearch);
 }
 
 bool isOldSearchFile(const wxString& candidate)

@@ -11,6 +11,8 @@
 #include <wx/string.h>
 #include <wx/textbuf.h>
 
+#include "DataFiles.h"
+
 #define KESTROM_PLATFORM_LINUX 1
 #define KESTROM_PLATFORM_WINDOWS 2
 #define KESTROM_PLATFORM_MACOS 3
@@ -73,7 +75,7 @@ inline wxString dataFolder()
     return isMacos ? wxString("Ulmik Kestrom.app/Contents/Resources") : wxString("data");
 }
 
-// A file of the data folder, such as dataFile("settings_pref").
+// A file of the data folder, such as dataFile(DataFiles::preferences).
 inline wxString dataFile(const wxString& name)
 {
     return dataFolder() + "/" + name;
@@ -86,7 +88,7 @@ inline wxString helpPage(const wxString& kind, int language)
     const wxString suffix = language == 1 ? "eng" : language == 2 ? "fi" : "ru";
     if (isMacos)
         return dataFile(kind + "_mac_" + suffix + ".html");
-    return "data/help/" + kind + "_win_" + suffix + ".html";
+    return dataFile(wxString(DataFiles::helpFolder) + "/" + kind + "_win_" + suffix + ".html");
 }
 
 // The folder the Open dialog starts in before one was ever chosen, and the

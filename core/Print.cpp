@@ -1,5 +1,7 @@
 #include "Print.h"
 
+#include "ResultFontFace.h"
+
 #include <wx/cmndata.h>
 
 namespace {
@@ -23,7 +25,7 @@ public:
 } // namespace
 
 PelvarPrint::PelvarPrint(const wxString& string, wxFrame* parent)
-    : wxHtmlEasyPrinting(string, parent), rows(0), columns(0), arr(nullptr), useFontFace("Doulos SIL")
+    : wxHtmlEasyPrinting(string, parent), rows(0), columns(0), arr(nullptr), useFontFace(ResultFontFace::byDefault)
 {
 }
 

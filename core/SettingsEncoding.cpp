@@ -21,8 +21,10 @@ struct Mark {
 // The byte-order marks that the macOS decoder recognises, the UTF-32 ones
 // before the UTF-16 ones that begin them.
 const Mark marks[] = {
-    {"\x00\x00\xFE\xFF", 4, Form::Utf32BE}, {"\xFF\xFE\x00\x00", 4, Form::Utf32LE},
-    {"\xEF\xBB\xBF", 3, Form::Utf8},         {"\xFE\xFF", 2, Form::Utf16BE},
+    {"\x00\x00\xFE\xFF", 4, Form::Utf32BE},
+    {"\xFF\xFE\x00\x00", 4, Form::Utf32LE},
+    {Utf8::byteOrderMarkBytes.data(), Utf8::byteOrderMarkBytes.size(), Form::Utf8},
+    {"\xFE\xFF", 2, Form::Utf16BE},
     {"\xFF\xFE", 2, Form::Utf16LE},
 };
 
@@ -100,7 +102,7 @@ bool decode(const std::string& bytes, wxString& text)
 
 bool writesMark(const wxString& text)
 {
-    return Platform::recognisesByteOrderMark && text.StartsWith(wxString(wxUniChar(0xFEFF)));
+    return Platform::recognisesByteOrderMark && text.StartsWith(wxString(Utf8::byteOrderMark));
 }
 
 } // namespace SettingsEncoding

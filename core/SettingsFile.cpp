@@ -42,7 +42,7 @@ bool createLocked(const wxString& path)
     if (stat(name, &st) == 0) {
         if (S_ISREG(st.st_mode))
             return true;
-        wxLogError("Could not create \"%s\": it is %s.", path, fileKind(st.st_mode));
+        wxLogError("Could not create '%s': it is %s.", path, fileKind(st.st_mode));
         return false;
     }
     // O_NONBLOCK: a named pipe put there meanwhile must not block the open.
@@ -50,9 +50,9 @@ bool createLocked(const wxString& path)
     if (fd < 0) {
         const int code = errno;
         if (code == EISDIR)
-            wxLogError("Could not create \"%s\": it is a folder.", path);
+            wxLogError("Could not create '%s': it is a folder.", path);
         else
-            wxLogError("Could not create \"%s\": %s.", path, wxSysErrorMsgStr(static_cast<unsigned long>(code)));
+            wxLogError("Could not create '%s': %s.", path, wxSysErrorMsgStr(static_cast<unsigned long>(code)));
         return false;
     }
     close(fd);
@@ -75,7 +75,7 @@ bool open(SettingsLines& lines, const wxString& path)
         return false;
     wxString text;
     if (!SettingsEncoding::decode(bytes, text)) {
-        wxLogError("Cannot read \"%s\": it is not UTF-8 text.", path);
+        FileText::logNotUtf8(path, "a settings file");
         return false;
     }
     lines = SettingsLines(text);

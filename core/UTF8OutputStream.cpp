@@ -14,11 +14,9 @@ constexpr size_t flushSize = 1 << 16;
 
 wxUTF8OutputStream::wxUTF8OutputStream(wxOutputStream* outStream, bool withBOM) : m_stream(outStream)
 {
-    if (withBOM) {
-        static const unsigned char mark[] = {0xEF, 0xBB, 0xBF};
-        for (unsigned char byte : mark)
+    if (withBOM)
+        for (const char byte : Utf8::byteOrderMarkBytes)
             m_stream->Write(&byte, 1);
-    }
     m_pending.reserve(flushSize + 64);
 }
 

@@ -5,8 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Utf8 {
+
+// The byte-order mark: the character, and its bytes in UTF-8.
+constexpr wchar_t byteOrderMark = 0xFEFF;
+constexpr std::string_view byteOrderMarkBytes("\xEF\xBB\xBF", 3);
 
 // Whether the bytes are strict UTF-8, judged on several threads at once
 // when there are many of them.

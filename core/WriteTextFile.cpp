@@ -30,11 +30,11 @@ bool writeTextFile(const wxString& path, const WrittenText& what,
     // Written over from its start, the file holds new bytes followed by old
     // ones until the write ends.
     if (!forcedInPlace.empty())
-        wxLogWarning("Could not make a temporary file beside \"%s\" (%s), so it is written over in place: a crash "
+        wxLogWarning("Could not make a temporary file beside '%s' (%s), so it is written over in place: a crash "
                      "during the write could leave it mixed.",
                      path, forcedInPlace);
     if (written)
         return true;
-    wxLogError("Could not %s \"%s\": %s.", what.action, path, reason);
+    wxLogError("Could not %s '%s': %s.", what.action, path, reason);
     return false;
 }

@@ -11,7 +11,7 @@
 #include <wx/string.h>
 
 // What is written, in the words of the error that a failure logs:
-//   Could not <action> "<path>": <reason>.
+//   Could not <action> '<path>': <reason>.
 // where text that UTF-8 cannot encode gives the reason
 //   a <piece> holds text that cannot be written as UTF-8
 struct WrittenText {

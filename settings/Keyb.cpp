@@ -71,7 +71,7 @@ const FileText::SizeLimit charactersFileLimit{65536, "a characters file"};
 // what a lenient decoder guessed.
 wxString PelvarKeyb::getCharString()
 {
-    const wxString path = Platform::dataFile("characters.txt");
+    const wxString path = Platform::dataFile(DataFiles::characters);
     FileText::Bytes bytes;
     if (!FileText::readRegularFile(path, bytes, charactersFileLimit))
         return wxString();

@@ -3,6 +3,7 @@
 #include "Pref.h"
 
 #include "ControlIds.h"
+#include "LabelFont.h"
 #include "MyTextCtrl.h"
 #include "Platform.h"
 #include "Preferences.h"
@@ -50,11 +51,6 @@ wxString shownFileName(const wxString& path)
     if (path.empty() || !wxFileExists(path))
         return wxString();
     return Platform::afterLastSeparator(path);
-}
-
-wxFont labelFont(wxFontWeight weight)
-{
-    return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, "", wxFONTENCODING_DEFAULT);
 }
 
 } // namespace

@@ -23,14 +23,9 @@
 
 namespace {
 
-wxString prefFile()
-{
-    return Platform::dataFile("settings_pref");
-}
-
 wxString regexFile()
 {
-    return Platform::dataFile("settings_regex");
+    return Platform::dataFile(DataFiles::storedExpressions);
 }
 
 } // namespace
@@ -39,14 +34,13 @@ wxString regexFile()
 
 void PelvarPref::getPreferences()
 {
-    SettingsFile::createIfMissing(prefFile());
-    prefArray = SettingsFile::readLines(prefFile());
+    prefArray = Preferences::readFile();
 }
 
 // Afterwards the file holds exactly the lines of prefArray.
 void PelvarPref::setPreferences()
 {
-    SettingsFile::replaceLines(prefFile(), prefArray);
+    Preferences::writeFile(prefArray);
 }
 
 void PelvarPref::clearPrefArray()

@@ -617,7 +617,7 @@ TEST_P(WriterTest, SaysWhyInItsOwnWords)
 
             EXPECT_FALSE(written);
             ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
-            EXPECT_EQ(wxString::Format("%s \"%s\": %s.", c.failure, path, fault.reason).utf8_string(),
+            EXPECT_EQ(wxString::Format("%s '%s': %s.", c.failure, path, fault.reason).utf8_string(),
                       LogCapture::instance().entries()[0].text.utf8_string());
             EXPECT_EQ("old", readBytes(path));
             EXPECT_EQ(before, namesIn(folder));
@@ -654,7 +654,7 @@ TEST_P(WriterTest, WarnsWhenNoInodeIsLeftForATemporaryFile)
         if (statOf(path).st_ino != inode || now.find("new") == std::string::npos || now.find("old") != std::string::npos)
             return int(inodesNotInPlace);
         const auto& entries = LogCapture::instance().entries();
-        const wxString warning = wxString::Format("Could not make a temporary file beside \"%s\" (No space left on "
+        const wxString warning = wxString::Format("Could not make a temporary file beside '%s' (No space left on "
                                                   "device), so it is written over in place: a crash during the write "
                                                   "could leave it mixed.",
                                                   path);

@@ -192,16 +192,16 @@ struct InTheWayCase {
 };
 
 const InTheWayCase inTheWayCases[] = {
-    {"Folder", [](const wxString& path) { return wxMkdir(path); }, "Could not create \"@\": it is a folder."},
+    {"Folder", [](const wxString& path) { return wxMkdir(path); }, "Could not create '@': it is a folder."},
     {"NamedPipe", [](const wxString& path) { return mkfifo(path.fn_str(), 0600) == 0; },
-     "Could not create \"@\": it is a named pipe."},
+     "Could not create '@': it is a named pipe."},
     {"LinkToADevice", [](const wxString& path) { return symlink("/dev/null", path.fn_str()) == 0; },
-     "Could not create \"@\": it is a device."},
+     "Could not create '@': it is a device."},
     {"LinkLoop",
      [](const wxString& path) {
          return symlink("loop", path.fn_str()) == 0 && symlink(path.fn_str(), (path.BeforeLast('/') + "/loop").fn_str()) == 0;
      },
-     "Could not create \"@\": Too many levels of symbolic links."},
+     "Could not create '@': Too many levels of symbolic links."},
     // Written through as every write is, the file is made where it leads.
     {"LinkLeadingNowhere", [](const wxString& path) { return symlink("made", path.fn_str()) == 0; }, nullptr},
 };

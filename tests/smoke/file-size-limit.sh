@@ -17,7 +17,7 @@ error=$(visible_window ' Error$') || fail "no error was shown"
 xdotool windowfocus --sync "$error" || fail "cannot focus the error"
 xdotool key shift+Tab
 text=$("$print_selection") || fail "cannot read the error's text"
-expected="Could not write \"$data/settings_openfiles\": File too large."
+expected="Could not write '$data/settings_openfiles': File too large."
 [ "$text" = "$expected" ] || fail "the error reads '$text', not '$expected'"
 answer ' Error$'
 
