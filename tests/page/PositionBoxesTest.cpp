@@ -120,6 +120,10 @@ const Found acceptedAtA = {{{"aabb", "xaabb", "ab", "koira", "bac", "xa", "xay"}
                             none,
                             {"aabb", "xaabb", "ab", "koira", "bac", "xa", "xay"}}};
 const Combinations refusedWhereSomethingFollows = {false, false, true, true, true, true, true, false};
+const Combinations refusedWhereverPlaced = {false, true, true, true, true, true, true, false};
+// A group named R beside a call of the whole text: the anchors' test for a
+// call would test the group instead, so every placed form is refused.
+const Found balancedRunsUnplaced = {{balancedRuns[0], none, none, none, none, none, none, balancedRuns[7]}};
 const Found koiraItself = {{{"koira"}, {"koira"}, none, {"koira"}, {"koira"}, {"koira"}, {"koira"}, {"koira"}}};
 // Case ignored: every letter is upper case, Latin and Cyrillic alike, and
 // only 123 is not lower case.
@@ -196,6 +200,8 @@ const TypedCase typedCases[] = {
     {"WholeRecursion", L"a(?R)?b", nullptr, true, balancedRuns, &wholeTextCells},
     {"WholeRecursionByNumber", L"a(?0)?b", nullptr, true, balancedRuns, &wholeTextCells},
     {"WholeRecursionOniguruma", L"a\\g<0>?b", nullptr, true, balancedRuns, &wholeTextCells},
+    {"WholeRecursionBesideGroupR", L"(?<R>a)(?R)?b", nullptr, true, balancedRunsUnplaced, &wholeTextCells,
+     GrepCase::Sensitive, refusedWhereverPlaced, L"(?R)"},
     // The empty a* does not count, inside as alone.
     {"NotEmpty", L"(*NOTEMPTY)a*", "(a+)", true, someAs, &wholeTextCells},
     {"NotEmptyAtStart", L"(*NOTEMPTY_ATSTART)a*", nullptr, true, emptyAfterTheStart, &wholeTextCells},
