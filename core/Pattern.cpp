@@ -16,10 +16,11 @@ static_assert(sizeof(wchar_t) == sizeof(PCRE2_UCHAR), "cells are matched as the 
 // The toolkit's options, and Unicode properties for the classes.
 constexpr uint32_t compileOptions = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_DOTALL | PCRE2_UCP;
 
+// By its length: under (*NUL) a line end in the expression is a NUL.
 pcre2_code* compile(const wxString& expr, int& error, PCRE2_SIZE& offset)
 {
-    return pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expr.wc_str()), PCRE2_ZERO_TERMINATED, compileOptions, &error,
-                         &offset, nullptr);
+    return pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expr.wc_str()), expr.length(), compileOptions, &error, &offset,
+                         nullptr);
 }
 
 // The option letters of the embedded options the toolkit writes back.
@@ -201,7 +202,12 @@ Pattern::Result resultOf(int rc)
 
 Pattern::Pattern(const wxString& expression, Syntax syntax)
 {
-    const wxString expr = syntax == Syntax::Toolkit ? toolkitExpression(expression) : expression;
+    wxString expr = syntax == Syntax::Toolkit ? toolkitExpression(expression) : expression;
+    // Where case is ignored, [:upper:] and [:lower:] stand for every cased
+    // letter, as grep -E -i has them; the Unicode classes would keep to
+    // one case.
+    if (compiles(expr))
+        expr = ExpressionScan(expr, defaultNewline()).caselessClassesWidened();
     int error = 0;
     PCRE2_SIZE offset = 0;
     pcre2_code* code = compile(expr, error, offset);
@@ -231,6 +237,26 @@ bool Pattern::compiles(const wxString& engineExpression)
     pcre2_code* code = compile(engineExpression, error, offset);
     pcre2_code_free(code);
     return code != nullptr;
+}
+
+Newline Pattern::defaultNewline()
+{
+    uint32_t newline = 0;
+    pcre2_config(PCRE2_CONFIG_NEWLINE, &newline);
+    switch (newline) {
+    case PCRE2_NEWLINE_CR:
+        return Newline::Cr;
+    case PCRE2_NEWLINE_CRLF:
+        return Newline::CrLf;
+    case PCRE2_NEWLINE_ANY:
+        return Newline::Any;
+    case PCRE2_NEWLINE_ANYCRLF:
+        return Newline::AnyCrLf;
+    case PCRE2_NEWLINE_NUL:
+        return Newline::Nul;
+    default:
+        return Newline::Lf;
+    }
 }
 
 Pattern::~Pattern()

@@ -1,8 +1,9 @@
 // A regular expression over word-list cells: the pattern as the toolkit's
 // wxRegEx compiles it with flags 0 (PCRE2, extended syntax, case-sensitive,
 // "." matching every character, the "***=" and "***:" directors), with
-// POSIX classes, \w, \d, \s and \b classifying by Unicode, and a bound on
-// the work one cell may take.
+// POSIX classes, \w, \d, \s and \b classifying by Unicode (upper and lower
+// case both standing for every cased letter where case is ignored), and a
+// bound on the work one cell may take.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include <memory>
 
 #include <wx/string.h>
+
+#include "ExpressionScan.h"
 
 class Pattern {
 public:
@@ -52,6 +55,8 @@ public:
     // Whether an expression in the engine's syntax compiles; nothing is
     // logged.
     static bool compiles(const wxString& engineExpression);
+    // What ends a line where an expression's start settings choose nothing.
+    static Newline defaultNewline();
 
     // The state of matching on one thread: several threads may match one
     // compiled pattern at once, each with its own Matcher.

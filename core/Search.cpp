@@ -71,11 +71,15 @@ void Search::setRegex(const SearchPattern& pattern)
 {
     patternText = pattern.shown();
     // A typed text that does not compile is logged as the toolkit logs it
-    // and then matches nothing.
-    if (!pattern.typedCompiles())
+    // and then matches nothing; so is one the boxes cannot place.
+    if (!pattern.typedCompiles()) {
         regex = std::make_unique<Pattern>(pattern.typed());
-    else
+    } else if (!pattern.refusal().empty()) {
+        wxLogError("Invalid regular expression '%s': %s", pattern.typed(), pattern.refusal());
+        regex.reset();
+    } else {
         regex = std::make_unique<Pattern>(pattern.engine(), Pattern::Syntax::Engine);
+    }
 }
 
 void Search::openFile(wxString* fNames, int len)

@@ -2,8 +2,9 @@
 // placed in the cell by the Beginning, Inside and End boxes. Inside every
 // placed form the typed text means what it means alone: alternatives stay
 // together, its groups keep their numbers, a quote or a comment that runs
-// to its end ends with it, and a director or a start-of-pattern setting at
-// its start applies as it would alone.
+// to its end ends with it, a director or a start-of-pattern setting at its
+// start applies as it would alone, and a call of the whole text calls the
+// text. A text with a construct that no placed form keeps is refused.
 #pragma once
 
 #include <wx/string.h>
@@ -28,10 +29,15 @@ public:
     // A typed text that does not compile on its own finds nothing, whatever
     // a placed form of it would do.
     bool typedCompiles() const { return typedCompiles_; }
+    // Why the boxes cannot place a text that compiles alone, naming the
+    // construct that would change its meaning; empty when they can. Such a
+    // text finds nothing.
+    const wxString& refusal() const { return refusal_; }
 
 private:
     wxString typed_;
     wxString shown_;
     wxString engine_;
     bool typedCompiles_ = false;
+    wxString refusal_;
 };

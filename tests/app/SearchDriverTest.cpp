@@ -85,6 +85,11 @@ const ShownCase shownCases[] = {
     {"DirectorOptionInTheGroup", "***:(?i)A\\.B", false, true, false, ".+(?:(?i)A\\.B).+", {"xa.by"}},
     {"DirectorWithoutBoxAsTyped", "***=a.b", false, false, false, "***=a.b", {"a.bc", "xa.b", "xa.by"}},
     {"CommentEndsBeforeTheGroup", "(?x)a\\.b # dotted", true, false, false, "^(?:(?x)a\\.b # dotted\n)", {"a.bc"}},
+    // A call of the whole text skips the anchors; an empty match must not
+    // count for the text itself.
+    {"WholeCallSkipsTheAnchor", "a(?R)?b", false, false, true, "(?:a(?R)?b)(?(R)|$)", {"ab"}},
+    {"NotEmptyInside", "(*NOTEMPTY)a*", false, true, false, "(*NOTEMPTY).+\\K(?:a*)(?=.+)",
+     {"kaa", "aamu", "xa.b", "xa.by"}},
     {"EmptyInside", "", false, true, false, ".+.+", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab"}},
     {"EmptyBeginningOrInside", "", true, true, false, "^|.+.+", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab", "b"}},
     {"EmptyBeginningOrEnd", "", true, false, true, "^|$", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab", "b"}},
@@ -139,6 +144,36 @@ TEST_F(SearchRoadTest, TextThatDoesNotCompileAloneFindsNothingInAnyForm)
             << LogCapture::instance().dump();
     }
     EXPECT_EQ("^(?:a)|(b) @ " + shownName(path) + " (A)", pageTitle(0));
+}
+
+// A text that compiles alone but that a placed form would change: no rows
+// and one message naming the text and the construct, where the boxes place
+// it so; at the beginning it finds what it finds alone.
+TEST_F(SearchRoadTest, TextTheBoxesCannotPlaceFindsNothingAndSaysWhy)
+{
+    const wxString path = wordList("cells.txt", "ab\nb\nxay\n");
+    listFiles({path});
+    start();
+    tick({1});
+    const struct {
+        bool beginning, inside, end;
+        int rows;
+    } cases[] = {{true, false, false, 1}, {false, false, true, 0}, {false, true, false, 0}, {true, false, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.beginning << c.inside << c.end);
+        LogCapture::instance().clear();
+        form("a(*ACCEPT)b", c.beginning, c.inside, c.end);
+        press(ID_BUTTON_SEARCH);
+        EXPECT_EQ(c.rows, access().grid(access().searchIndex() - 1)->GetNumberRows());
+        if (c.rows > 0) {
+            EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
+            continue;
+        }
+        ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
+        EXPECT_TRUE(LogCapture::instance().hasError({"Invalid regular expression 'a(*ACCEPT)b': (*ACCEPT) "}))
+            << LogCapture::instance().dump();
+    }
+    EXPECT_EQ("(?:a(*ACCEPT)b)$ @ " + shownName(path) + " (A)", pageTitle(1));
 }
 
 // ---- The checks, in their order ---------------------------------------------

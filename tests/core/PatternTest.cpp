@@ -39,6 +39,24 @@ const MatchCase matchCases[] = {
     {L"a\\sb", L"a\u00a0b", true},                                 // no-break space
     {L"\\b\u043a\u043e\u0442\\b", L"\u043a\u043e\u0442 \u0438", true},
     {L"\\b\u043a\u043e\u0442\\b", L"\u043a\u043e\u0442\u0438\u043a", false},
+    // Where case is ignored, upper and lower case are every cased letter,
+    // as grep -E -i has them.
+    {L"(?i)[[:upper:]]", L"koira", true},
+    {L"(?i)[[:upper:]]", L"\u043a\u043e\u0442", true},                 // кот
+    {L"(?i)^[[:lower:]]+$", L"\u041a\u041e\u0422", true},              // КОТ
+    {L"(?i)[[:upper:]]", L"123", false},
+    {L"(?i)[^[:lower:]]", L"KOIRA", false},
+    {L"(?i)[^[:upper:]]", L"\u043a\u043e\u0442", false},
+    {L"(?i)[^[:lower:]]", L"1", true},
+    {L"(?i)[[:^upper:]]", L"koira", false},
+    {L"(?i:[[:lower:]])", L"KOIRA", true},
+    {L"***:(?i)[[:upper:]]", L"koira", true},
+    // Where it does not: as the cell has them.
+    {L"(?i)(?-i)[[:upper:]]", L"koira", false},
+    {L"(?i:a)[[:upper:]]", L"ak", false},
+    {L"(?i)(?^)[[:lower:]]", L"KOIRA", false},
+    {L"***:(?ic)[[:upper:]]", L"koira", false},
+    {L"(?i)\\Q[[:upper:]]", L"k", false},
 };
 
 TEST(Pattern, MatchesAsTheToolkitWithUnicodeClasses)

@@ -15,6 +15,10 @@ const std::vector<std::string> cells = {
     u8"p\u00e4iv\u00e4", u8"\u00f6ljy", u8"m\u00c4", u8"\u00f6"};
 const std::vector<std::string> cellsOfTwoOrMore(cells.begin(), cells.end() - 1);
 
+// Cells for the texts that refer to the whole text or set how it matches.
+const std::vector<std::string> wholeTextCells = {
+    "aabb", "xaabb", "ab", "koira", "KOIRA", "bac", "bc", "xa", "xay", u8"кот", u8"КОТ", "123"};
+
 // The combinations in the order of the table's columns.
 const std::array<PositionBoxes, 8> combinations = {{{false, false, false},
                                                     {true, false, false},
@@ -30,6 +34,8 @@ const std::array<const char*, 8> combinationNames = {
 // The cells found, for each combination in the order above.
 using Found = std::array<std::vector<std::string>, 8>;
 
+using Combinations = std::array<bool, 8>;
+
 struct TypedCase {
     const char* name;
     const wchar_t* typed;
@@ -39,6 +45,13 @@ struct TypedCase {
     const char* ere;
     bool compilesAlone;
     Found found;
+    const std::vector<std::string>* searched = &cells;
+    // The ere as grep -E -i reads it, for a text that ignores case.
+    GrepCase ereCase = GrepCase::Sensitive;
+    // The combinations that refuse the text, and the construct their
+    // message names.
+    Combinations refused = {};
+    const wchar_t* refusedConstruct = nullptr;
 };
 
 const std::vector<std::string> none;
@@ -70,6 +83,60 @@ const Found aDotB = {{{"a.bc", "xa.b", "xa.by"},
                      {"a.bc", "xa.b"},
                      {"xa.b", "xa.by"},
                      {"a.bc", "xa.b", "xa.by"}}};
+
+// a(?R)?b alone: a run of a's and as many b's after it. At the beginning
+// that is aabb and ab, at the end also xaabb; inside, the ab in the
+// middle of aabb and xaabb.
+const Found balancedRuns = {{{"aabb", "xaabb", "ab"},
+                             {"aabb", "ab"},
+                             {"aabb", "xaabb"},
+                             {"aabb", "xaabb", "ab"},
+                             {"aabb", "xaabb", "ab"},
+                             {"aabb", "xaabb", "ab"},
+                             {"aabb", "xaabb", "ab"},
+                             {"aabb", "xaabb", "ab"}}};
+// (*NOTEMPTY)a*: at least one a, so inside an a between two characters.
+const Found someAs = {{{"aabb", "xaabb", "ab", "koira", "bac", "xa", "xay"},
+                       {"aabb", "ab"},
+                       {"aabb", "xaabb", "bac", "xay"},
+                       {"koira", "xa"},
+                       {"aabb", "xaabb", "ab", "bac", "xay"},
+                       {"aabb", "ab", "koira", "xa"},
+                       {"aabb", "xaabb", "koira", "bac", "xa", "xay"},
+                       {"aabb", "xaabb", "ab", "koira", "bac", "xa", "xay"}}};
+// (*NOTEMPTY_ATSTART)a*: the empty match counts except at the very start,
+// so only the beginning needs an a.
+const Found emptyAfterTheStart = {
+    {wholeTextCells, {"aabb", "ab"}, wholeTextCells, wholeTextCells, wholeTextCells, wholeTextCells, wholeTextCells,
+     wholeTextCells}};
+// a(*ACCEPT)b is done at the a: at the beginning a cell that begins with
+// one; every other placed form is refused.
+const Found acceptedAtA = {{{"aabb", "xaabb", "ab", "koira", "bac", "xa", "xay"},
+                            {"aabb", "ab"},
+                            none,
+                            none,
+                            none,
+                            none,
+                            none,
+                            {"aabb", "xaabb", "ab", "koira", "bac", "xa", "xay"}}};
+const Combinations refusedWhereSomethingFollows = {false, false, true, true, true, true, true, false};
+const Combinations refusedWhereverPlaced = {false, true, true, true, true, true, true, false};
+// A group named R beside a call of the whole text: the anchors' test for a
+// call would test the group instead, so every placed form is refused.
+const Found balancedRunsUnplaced = {{balancedRuns[0], none, none, none, none, none, none, balancedRuns[7]}};
+const Found koiraItself = {{{"koira"}, {"koira"}, none, {"koira"}, {"koira"}, {"koira"}, {"koira"}, {"koira"}}};
+// Case ignored: every letter is upper case, Latin and Cyrillic alike, and
+// only 123 is not lower case.
+const std::vector<std::string> withLetters(wholeTextCells.begin(), wholeTextCells.end() - 1);
+const Found anyLetter = {{withLetters,
+                          withLetters,
+                          {"aabb", "xaabb", "koira", "KOIRA", "bac", "xay", u8"кот", u8"КОТ"},
+                          withLetters,
+                          withLetters,
+                          withLetters,
+                          withLetters,
+                          withLetters}};
+const Found noLetter = {{{"123"}, {"123"}, {"123"}, {"123"}, {"123"}, {"123"}, {"123"}, {"123"}}};
 
 const TypedCase typedCases[] = {
     {"Alternation", L"ka|ko", "(ka|ko)", true, kaOrKo},
@@ -129,6 +196,23 @@ const TypedCase typedCases[] = {
        {"Kala", u8"m\u00c4"},
        {"sKAla", u8"m\u00c4"},
        {"Kala", "sKAla", u8"m\u00c4"}}}},
+    // A call of the whole text calls the text, not the placed pattern.
+    {"WholeRecursion", L"a(?R)?b", nullptr, true, balancedRuns, &wholeTextCells},
+    {"WholeRecursionByNumber", L"a(?0)?b", nullptr, true, balancedRuns, &wholeTextCells},
+    {"WholeRecursionOniguruma", L"a\\g<0>?b", nullptr, true, balancedRuns, &wholeTextCells},
+    {"WholeRecursionBesideGroupR", L"(?<R>a)(?R)?b", nullptr, true, balancedRunsUnplaced, &wholeTextCells,
+     GrepCase::Sensitive, refusedWhereverPlaced, L"(?R)"},
+    // The empty a* does not count, inside as alone.
+    {"NotEmpty", L"(*NOTEMPTY)a*", "(a+)", true, someAs, &wholeTextCells},
+    {"NotEmptyAtStart", L"(*NOTEMPTY_ATSTART)a*", nullptr, true, emptyAfterTheStart, &wholeTextCells},
+    {"Accept", L"a(*ACCEPT)b", nullptr, true, acceptedAtA, &wholeTextCells, GrepCase::Sensitive,
+     refusedWhereSomethingFollows, L"(*ACCEPT)"},
+    // The comment ends at a NUL, the line end that (*NUL) chooses.
+    {"CommentUnderNulLineEnds", L"(*NUL)(?x)koira#dog", "(koira)", true, koiraItself, &wholeTextCells},
+    {"CaselessUpper", L"(?i)[[:upper:]]", "[[:upper:]]", true, anyLetter, &wholeTextCells, GrepCase::Ignored},
+    {"CaselessNotLower", L"(?i)[^[:lower:]]", "[^[:lower:]]", true, noLetter, &wholeTextCells, GrepCase::Ignored},
+    {"CaselessLowerByDirector", L"***:(?i)[[:lower:]]", "[[:lower:]]", true, anyLetter, &wholeTextCells,
+     GrepCase::Ignored},
 };
 
 // The anchored forms of an ERE unit as grep -E is given them, one a line:
@@ -148,13 +232,14 @@ std::vector<std::string> anchoredEres(const std::string& unit, PositionBoxes box
 }
 
 // The lines that grep -E finds with any of the expressions.
-std::vector<std::string> grepFinds(const std::vector<std::string>& eres, const std::vector<std::string>& lines)
+std::vector<std::string> grepFinds(const std::vector<std::string>& eres, const std::vector<std::string>& lines,
+                                   GrepCase letterCase = GrepCase::Sensitive)
 {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
     std::vector<std::string> found;
-    for (int n : grepMatchingLines(eres, text))
+    for (int n : grepMatchingLines(eres, text, letterCase))
         found.push_back(lines[static_cast<size_t>(n)]);
     return found;
 }
@@ -173,7 +258,7 @@ TEST_P(TypedTextInBoxes, KeepsItsMeaningInEveryCombination)
 {
     const TypedCase& c = GetParam();
     std::string text;
-    for (const std::string& cell : cells)
+    for (const std::string& cell : *c.searched)
         text += cell + "\n";
     const wxString list = wordList("cells.txt", text);
     const wxString typed(c.typed);
@@ -184,16 +269,21 @@ TEST_P(TypedTextInBoxes, KeepsItsMeaningInEveryCombination)
         Search* page = search({list}, SearchPattern(typed, combinations[k]), 0);
         EXPECT_EQ(c.found[k], firstCells(*page));
 
-        if (c.compilesAlone) {
+        if (c.compilesAlone && !c.refused[k]) {
             EXPECT_TRUE(LogCapture::instance().entries().empty()) << LogCapture::instance().dump();
         } else {
-            // Named as typed, in the toolkit's words.
+            // Named as typed, in the toolkit's words; a refusal names the
+            // construct too.
             ASSERT_EQ(1u, LogCapture::instance().entries().size()) << LogCapture::instance().dump();
             EXPECT_TRUE(LogCapture::instance().hasError({"Invalid regular expression '" + typed + "': "}))
                 << LogCapture::instance().dump();
+            if (c.refused[k]) {
+                EXPECT_TRUE(LogCapture::instance().hasError({"': " + wxString(c.refusedConstruct)}))
+                    << LogCapture::instance().dump();
+            }
         }
         if (c.ere) {
-            EXPECT_EQ(c.found[k], grepFinds(anchoredEres(c.ere, combinations[k]), cells))
+            EXPECT_EQ(c.found[k], grepFinds(anchoredEres(c.ere, combinations[k]), *c.searched, c.ereCase))
                 << "grep -E";
         }
     }
@@ -201,6 +291,31 @@ TEST_P(TypedTextInBoxes, KeepsItsMeaningInEveryCombination)
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedTextInBoxes, ::testing::ValuesIn(typedCases),
                          [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// A newline setting moves where "$" matches, also before a final line end
+// of its convention; at the end still means where the cell ends. The cell
+// xa<CR> holds a lone CR, which word lists keep.
+TEST_F(PageTest, NewlineSettingLeavesTheEndAtTheCellsEnd)
+{
+    const wxString list = wordList("cells.txt", "xa\r,1\nxa,2\n");
+    const struct {
+        const char* typed;
+        size_t combination;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"(*CR)a", 3, {"xa"}},
+        {"(*ANYCRLF)a", 3, {"xa"}},
+        {"(*ANY)a", 3, {"xa"}},
+        {"(*CR)a", 5, {"xa"}},
+        {"(*CR)xa", 6, {"xa"}},
+        {"(*CR)a", 0, {"xa\r", "xa"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + combinationNames[c.combination]);
+        Search* page = search({list}, SearchPattern(c.typed, combinations[c.combination]), 0);
+        EXPECT_EQ(c.found, firstCells(*page));
+    }
+}
 
 // Debian's American word list, where it is installed: a double letter at
 // the end, and at either end, finds the words that grep -E finds.

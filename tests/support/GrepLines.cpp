@@ -21,7 +21,8 @@ std::string shellQuoted(const std::string& text)
 
 } // namespace
 
-std::vector<int> grepMatchingLines(const std::vector<std::string>& expressions, const std::string& text)
+std::vector<int> grepMatchingLines(const std::vector<std::string>& expressions, const std::string& text,
+                                   GrepCase letterCase)
 {
     const wxString file = wxFileName::CreateTempFileName("kestrom-grep");
     std::vector<int> lines;
@@ -32,6 +33,8 @@ std::vector<int> grepMatchingLines(const std::vector<std::string>& expressions, 
     // Only the line numbers come through the pipe, then grep's own status:
     // 0 with lines, 1 without, anything else a failure.
     std::string command = "{ LC_ALL=C.UTF-8 grep -E -n";
+    if (letterCase == GrepCase::Ignored)
+        command += " -i";
     for (const std::string& expression : expressions)
         command += " -e " + shellQuoted(expression);
     command += " " + shellQuoted(file.utf8_string()) + "; echo \"status $?\"; } | cut -d: -f1";
