@@ -41,85 +41,95 @@ wxString optionLetters(uint32_t options)
 // The syntax that embedded options choose for the rest of an expression.
 enum class Syntax { Advanced, Basic, Extended, Literal };
 
+// What one embedded option letter of an advanced expression does: the
+// syntax it chooses for the rest, or the PCRE2 options it switches on,
+// stops switching off and switches off, in that order.
+struct OptionLetter {
+    char letter;
+    Syntax syntax;
+    uint32_t on;
+    uint32_t keepOn;
+    uint32_t off;
+};
+
+// The letters as the toolkit turns them into PCRE2's: b, e and q choose
+// basic, extended or literal syntax for the rest, m, n, p, w, c, t, s, i
+// and x become PCRE2's letters; any other letter stays as it is.
+constexpr uint32_t caseless = PCRE2_CASELESS;
+constexpr uint32_t multiline = PCRE2_MULTILINE;
+constexpr uint32_t dotAll = PCRE2_DOTALL;
+constexpr uint32_t extended = PCRE2_EXTENDED;
+constexpr OptionLetter optionTable[] = {
+    {'b', Syntax::Basic, 0, 0, 0},
+    {'e', Syntax::Extended, 0, 0, 0},
+    {'q', Syntax::Literal, 0, 0, 0},
+    {'m', Syntax::Advanced, multiline, multiline, dotAll},
+    {'n', Syntax::Advanced, multiline, multiline, dotAll},
+    {'p', Syntax::Advanced, 0, 0, dotAll},
+    {'w', Syntax::Advanced, multiline | dotAll, multiline | dotAll, 0},
+    {'c', Syntax::Advanced, 0, 0, caseless},
+    {'t', Syntax::Advanced, 0, 0, extended},
+    {'s', Syntax::Advanced, dotAll, dotAll, 0},
+    {'i', Syntax::Advanced, caseless, caseless, 0},
+    {'x', Syntax::Advanced, extended, extended, 0},
+};
+
+const OptionLetter* optionLetter(wxUniChar ch)
+{
+    for (const OptionLetter& option : optionTable)
+        if (ch == option.letter)
+            return &option;
+    return nullptr;
+}
+
+// Writes the converted options back in place of "(?...)", or takes the
+// group away when nothing is left of it; literal syntax quotes the rest.
+// close is the position of the ")".
+void rewriteOptions(wxString& expr, size_t close, const wxString& others, uint32_t on, uint32_t off, Syntax syntax)
+{
+    wxString kept = others + optionLetters(on);
+    if (off) {
+        kept += '-';
+        kept += optionLetters(off);
+    }
+    size_t afterOptions = 0;
+    if (kept.empty()) {
+        expr.erase(0, close + 1);
+    } else {
+        expr.replace(2, close - 2, kept);
+        afterOptions = kept.length() + 3;
+    }
+    if (syntax == Syntax::Literal)
+        expr.insert(afterOptions, "\\Q");
+}
+
 // The embedded options that may open an advanced expression, "(?...)",
-// turned into PCRE2's, as the toolkit turns them: b, e and q choose basic,
-// extended or literal syntax for the rest, m, n, p, w, c, t, s, i and x
-// become PCRE2's letters, other letters stay.
+// turned into PCRE2's, as the toolkit turns them (see optionTable).
 Syntax convertEmbeddedOptions(wxString& expr)
 {
     if (!expr.StartsWith("(?"))
         return Syntax::Advanced;
-    wxString kept;
+    wxString others;
     uint32_t on = 0;
     uint32_t off = 0;
     Syntax syntax = Syntax::Advanced;
     for (size_t i = 2; i < expr.length(); ++i) {
         const wxUniChar ch = expr[i];
         if (ch == ')') {
-            kept += optionLetters(on);
-            if (off) {
-                kept += '-';
-                kept += optionLetters(off);
-            }
-            size_t afterOptions;
-            if (kept.empty()) {
-                expr.erase(0, i + 1);
-                afterOptions = 0;
-            } else {
-                expr.replace(2, i - 2, kept);
-                afterOptions = kept.length() + 3;
-            }
-            if (syntax == Syntax::Literal)
-                expr.insert(afterOptions, "\\Q");
+            rewriteOptions(expr, i, others, on, off, syntax);
             return syntax;
         }
         // Non-capturing groups and look-arounds are no options.
         if (ch < 'a' || ch > 'z')
             return Syntax::Advanced;
-        switch (ch.GetValue()) {
-        case 'b':
-            syntax = Syntax::Basic;
-            break;
-        case 'e':
-            syntax = Syntax::Extended;
-            break;
-        case 'q':
-            syntax = Syntax::Literal;
-            break;
-        case 'm':
-        case 'n':
-            off &= ~PCRE2_MULTILINE;
-            on |= PCRE2_MULTILINE;
-            off |= PCRE2_DOTALL;
-            break;
-        case 'p':
-            off |= PCRE2_DOTALL;
-            break;
-        case 'w':
-            off &= ~(PCRE2_MULTILINE | PCRE2_DOTALL);
-            on |= PCRE2_MULTILINE | PCRE2_DOTALL;
-            break;
-        case 'c':
-            off |= PCRE2_CASELESS;
-            break;
-        case 't':
-            off |= PCRE2_EXTENDED;
-            break;
-        case 's':
-            off &= ~PCRE2_DOTALL;
-            on |= PCRE2_DOTALL;
-            break;
-        case 'i':
-            off &= ~PCRE2_CASELESS;
-            on |= PCRE2_CASELESS;
-            break;
-        case 'x':
-            off &= ~PCRE2_EXTENDED;
-            on |= PCRE2_EXTENDED;
-            break;
-        default:
-            kept += ch;
-            break;
+        const OptionLetter* option = optionLetter(ch);
+        if (!option) {
+            others += ch;
+        } else if (option->syntax != Syntax::Advanced) {
+            syntax = option->syntax;
+        } else {
+            on |= option->on;
+            off = (off & ~option->keepOn) | option->off;
         }
     }
     return Syntax::Advanced;
