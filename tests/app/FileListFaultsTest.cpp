@@ -40,8 +40,10 @@ protected:
     std::vector<std::string> labels()
     {
         std::vector<std::string> out;
-        for (unsigned k = 0; k < list()->GetCount(); ++k)
-            out.push_back(list()->GetString(k) == frame->getUIItem(77) ? "" : list()->GetString(k).utf8_string());
+        for (unsigned k = 0; k < list()->GetCount(); ++k) {
+            const wxString label = list()->GetString(k);
+            out.push_back(label == frame->getUIItem(UI_PREVIOUS_SEARCH) ? "" : label.utf8_string());
+        }
         return out;
     }
 

@@ -111,7 +111,7 @@ TEST_P(RefusedFileTest, OneMessageNamesTheFileAndTheProgramGoesOnWithoutIt)
     }
     case Reader::Collation:
         searchForA();
-        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(73)));
+        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(UI_MSG_COLLATION_PAIRS)));
         EXPECT_EQ(0u, notebook()->GetPageCount());
         break;
     case Reader::IgnoredCharacters:

@@ -7,6 +7,8 @@
 #include "MainWindowTestUtil.h"
 #include "Search.h"
 
+#include <optional>
+
 #include <wx/bmpbuttn.h>
 
 namespace {
@@ -190,28 +192,38 @@ struct CheckCase {
     Coll collation;
     Ignored ignored;
     int event;
-    int message; // 0: a page is made
+    std::optional<UITextId> message; // none: a page is made
 };
 
 const CheckCase checkCases[] = {
     // Every other check would hold as well: the first one speaks.
-    {"NothingTickedGo", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SEARCH, 39},
-    {"NothingTickedEnter", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_TEXT_SEARCH, 39},
-    {"NothingTickedShowAll", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL, 39},
-    {"OldSearchWithoutPage", {0}, false, "", false, Coll::NoPath, Ignored::None, ID_BUTTON_SEARCH, 78},
-    {"OldSearchAndFileWithoutPage", {0, 1}, false, "a", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL, 78},
-    {"NoCollationPathEvenForShowAll", {1}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL, 71},
-    {"CollationFileMissing", {1}, true, "a", false, Coll::Missing, Ignored::Missing, ID_BUTTON_SEARCH, 71},
-    {"CollationFirstLineNotPairs", {1}, false, "", false, Coll::OddFirstLine, Ignored::Missing, ID_TEXT_SEARCH, 73},
-    {"IgnoredFileMissing", {1}, false, "", false, Coll::Usable, Ignored::Missing, ID_BUTTON_SEARCH, 72},
-    {"EmptyPatternGo", {1}, false, "", false, Coll::Usable, Ignored::Present, ID_BUTTON_SEARCH, 40},
-    {"EmptyPatternEnter", {1}, false, "", false, Coll::Off, Ignored::None, ID_TEXT_SEARCH, 40},
+    {"NothingTickedGo", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SEARCH, UI_MSG_NO_FILE_TICKED},
+    {"NothingTickedEnter", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_TEXT_SEARCH, UI_MSG_NO_FILE_TICKED},
+    {"NothingTickedShowAll", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL,
+     UI_MSG_NO_FILE_TICKED},
+    {"OldSearchWithoutPage", {0}, false, "", false, Coll::NoPath, Ignored::None, ID_BUTTON_SEARCH,
+     UI_MSG_NO_PREVIOUS_SEARCH},
+    {"OldSearchAndFileWithoutPage", {0, 1}, false, "a", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL,
+     UI_MSG_NO_PREVIOUS_SEARCH},
+    {"NoCollationPathEvenForShowAll", {1}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL,
+     UI_MSG_NO_COLLATION_FILE},
+    {"CollationFileMissing", {1}, true, "a", false, Coll::Missing, Ignored::Missing, ID_BUTTON_SEARCH,
+     UI_MSG_NO_COLLATION_FILE},
+    {"CollationFirstLineNotPairs", {1}, false, "", false, Coll::OddFirstLine, Ignored::Missing, ID_TEXT_SEARCH,
+     UI_MSG_COLLATION_PAIRS},
+    {"IgnoredFileMissing", {1}, false, "", false, Coll::Usable, Ignored::Missing, ID_BUTTON_SEARCH,
+     UI_MSG_NO_IGNORED_FILE},
+    {"EmptyPatternGo", {1}, false, "", false, Coll::Usable, Ignored::Present, ID_BUTTON_SEARCH, UI_MSG_EMPTY_PATTERN},
+    {"EmptyPatternEnter", {1}, false, "", false, Coll::Off, Ignored::None, ID_TEXT_SEARCH, UI_MSG_EMPTY_PATTERN},
     // What passes every check.
-    {"EmptyPatternShowAll", {1}, false, "", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL, 0},
-    {"EmptyFieldWithBeginning", {1}, false, "", true, Coll::Off, Ignored::None, ID_BUTTON_SEARCH, 0},
-    {"UsableCollationNoIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::None, ID_BUTTON_SEARCH, 0},
-    {"UsableCollationAndIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::Present, ID_TEXT_SEARCH, 0},
-    {"CollationWithoutTheMark", {1}, false, "a", false, Coll::UsableWithoutMark, Ignored::None, ID_BUTTON_SEARCH, 0},
+    {"EmptyPatternShowAll", {1}, false, "", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL, std::nullopt},
+    {"EmptyFieldWithBeginning", {1}, false, "", true, Coll::Off, Ignored::None, ID_BUTTON_SEARCH, std::nullopt},
+    {"UsableCollationNoIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::None, ID_BUTTON_SEARCH,
+     std::nullopt},
+    {"UsableCollationAndIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::Present, ID_TEXT_SEARCH,
+     std::nullopt},
+    {"CollationWithoutTheMark", {1}, false, "a", false, Coll::UsableWithoutMark, Ignored::None, ID_BUTTON_SEARCH,
+     std::nullopt},
 };
 
 class CheckTest : public SearchRoadTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -250,7 +262,7 @@ TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
     const wxString statusBefore = status();
     const std::string oldSearchBefore = dataBytes("settings_oldsearch");
     if (c.message) {
-        wxTEST_DIALOG(press(c.event), ExpectMessageBox(frame->getUIItem(c.message)));
+        wxTEST_DIALOG(press(c.event), ExpectMessageBox(frame->getUIItem(*c.message)));
         EXPECT_EQ(pagesBefore, notebook()->GetPageCount());
         EXPECT_EQ(static_cast<int>(pagesBefore), access().searchIndex());
         EXPECT_EQ(0, access().searchNumber());
@@ -270,6 +282,11 @@ INSTANTIATE_TEST_SUITE_P(Checks, CheckTest, ::testing::ValuesIn(checkCases),
                          [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 // ---- Titles and status texts ------------------------------------------------
+
+// In the numbered languages file, e74 goes before the pattern and e76 after
+// the count (UI_STATUS_SEARCH_FOR, UI_STATUS_ROWS), e51 and e52 around the
+// name of a file shown whole (UI_SHOW_ALL_BEFORE_NAME, UI_SHOW_ALL_AFTER_NAME),
+// and e53 stands for several files (UI_SEVERAL_FILES).
 
 TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
 {
@@ -294,7 +311,7 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
     EXPECT_EQ(u8(L"e74\"^(?:\u00e4)\", 2e76\t") + fi, status().utf8_string());
     EXPECT_EQ((Rows{{u8(L"\u00e4iti"), "mother"}, {u8(L"\u00e4ly"), "mind"}}), pageCells(0));
 
-    // Two files: interface text 53 in the title, both names in the status.
+    // Two files: UI_SEVERAL_FILES in the title, both names in the status.
     tick({1, 2});
     form("the", false, false, false);
     access().setColumn(1, "B");
@@ -372,7 +389,7 @@ TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
     notebook()->SetSelection(0);
     tick({0});
     form("", false, false, false);
-    wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(40)));
+    wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(UI_MSG_EMPTY_PATTERN)));
     const std::string eol = Expected::eol();
     EXPECT_EQ(".a,b," + eol + "c,d,e" + eol, dataBytes("settings_oldsearch"));
 
@@ -535,7 +552,9 @@ TEST_F(SearchRoadTest, EveryTickedFileTakesPartAndTheTablesGrow)
         EXPECT_EQ(notebook()->GetPage(static_cast<size_t>(i)), access().page(i));
         EXPECT_EQ(access().page(i), access().grid(i)->GetParent());
         EXPECT_EQ((Rows{expected[static_cast<size_t>(i - 1)]}), pageCells(i));
-        EXPECT_EQ(text(51) + shownName(files[static_cast<size_t>(i - 1)]) + text(52), pageTitle(i));
+        EXPECT_EQ(text(UI_SHOW_ALL_BEFORE_NAME) + shownName(files[static_cast<size_t>(i - 1)])
+                      + text(UI_SHOW_ALL_AFTER_NAME),
+                  pageTitle(i));
     }
     EXPECT_EQ(access().statusText(25), status());
 }

@@ -78,7 +78,7 @@ TEST_F(SearchRoadTest, CollationFileThatIsNotUtf8IsRefusedAtTheCheckAndNamed)
         SCOPED_TRACE(c.first);
         ASSERT_TRUE(writeBytes(collation, c.second));
         LogCapture::instance().clear();
-        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(73)));
+        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(UI_MSG_COLLATION_PAIRS)));
         EXPECT_EQ(0u, notebook()->GetPageCount());
         EXPECT_EQ(1u, loggedErrors()) << LogCapture::instance().dump();
         EXPECT_TRUE(LogCapture::instance().hasError({collation, "as a collation file", "not UTF-8 text"}))

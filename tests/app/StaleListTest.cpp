@@ -147,7 +147,7 @@ TEST_P(StaleCaseTest, ActsOnTheTickedEntry)
     for (const wxString& word : wxStringTokenize(c.after, " ")) {
         if (word == "old") {
             bytes += Expected::oldSearchLine();
-            shown.push_back(text(77));
+            shown.push_back(text(UI_PREVIOUS_SEARCH));
             continue;
         }
         const std::string written = line(wxAtoi(word)).utf8_string();

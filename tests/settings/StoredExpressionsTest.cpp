@@ -5,6 +5,7 @@
 #include "OtherInstance.h"
 #include "PlatformColumns.h"
 #include "SettingsFixture.h"
+#include "UITextIds.h"
 
 #include <wx/listbox.h>
 
@@ -83,7 +84,7 @@ TEST_F(StoredExpressionsTest, AddRebuildsTheListUnchecked)
 TEST_F(StoredExpressionsTest, AddWithAnEmptyFieldOnlyTellsTheUser)
 {
     openWith("a\n");
-    wxTEST_DIALOG(add(""), ExpectMessageBox(frame->getUIItem(59)));
+    wxTEST_DIALOG(add(""), ExpectMessageBox(frame->getUIItem(UI_MSG_NO_EXPRESSION_TO_ADD)));
     EXPECT_EQ("a\n", file());
     EXPECT_EQ(Entries({"a"}), regexEntries());
 }
@@ -109,7 +110,8 @@ TEST_F(StoredExpressionsTest, RemoveTakesOutTheCheckedLines)
 TEST_F(StoredExpressionsTest, RemoveWithNothingCheckedOnlyTellsTheUser)
 {
     openWith("a\nb");
-    wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_REMOVE_REGEX), ExpectMessageBox(frame->getUIItem(60)));
+    wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_REMOVE_REGEX),
+                  ExpectMessageBox(frame->getUIItem(UI_MSG_NO_EXPRESSION_TICKED)));
     EXPECT_EQ("a\nb", file());
     EXPECT_EQ(Entries({"a", "b"}), regexEntries());
 }
