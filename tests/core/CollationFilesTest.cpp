@@ -1,3 +1,5 @@
+// Reading the ignored-characters and collation files: the lines each
+// makes into a table, and files that are missing or not UTF-8 text.
 #include "CollationTestAccess.h"
 
 #include "PlatformColumns.h"

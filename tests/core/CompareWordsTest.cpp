@@ -1,3 +1,5 @@
+// Comparing two words under a collation, ignored characters, case folding
+// and comparison from the end, in both orders of each pair.
 #include "CollationTestAccess.h"
 
 namespace {

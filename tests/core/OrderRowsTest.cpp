@@ -1,3 +1,5 @@
+// Ordering result rows by one column under the collation, held against a
+// literal ordering row by row.
 #include "CollationTestAccess.h"
 #include "LiteralOrdering.h"
 

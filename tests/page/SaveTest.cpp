@@ -1,3 +1,6 @@
+// Saving a result table: the file's format and how it reads back, writing
+// over an old file or through a link, and failures that are reported and
+// lose nothing.
 #include "FileFaults.h"
 #include "IO.h"
 #include "LogCapture.h"

@@ -1,3 +1,6 @@
+// A result page's search: the target column, the patterns, hard rows, the
+// match lists, the files it reads or refuses, "Show all", ordering by the
+// collation and closing pages.
 #include "GrepLines.h"
 #include "MemoryLimit.h"
 #include "PageFixture.h"
