@@ -1,6 +1,6 @@
 // Ordering result rows by one column under the collation, held against a
 // literal ordering row by row.
-#include "CollationTestAccess.h"
+#include "CollationFixture.h"
 #include "LiteralOrdering.h"
 
 #include "StringTable.h"
@@ -60,7 +60,7 @@ std::vector<int> concat(std::initializer_list<std::vector<int>> parts)
     return all;
 }
 
-class OrderRows : public CollationTest {};
+class OrderRows : public CollationFixture {};
 
 TEST_F(OrderRows, EmptyAndSingleTables)
 {
