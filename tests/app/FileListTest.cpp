@@ -6,7 +6,7 @@
 
 namespace {
 
-using FileListTest = SearchRoadTest;
+using FileListTest = SearchRoadFixture;
 
 std::vector<std::string> labels(wxCheckListBox* list)
 {
@@ -43,11 +43,11 @@ const RemoveCase removeCases[] = {
     {"RemoveAllLeavesTheOldSearch", ID_BUTTON_REMOVE_ALL, {3}, "OLD", {}},
 };
 
-class RemoveTest : public FileListTest, public ::testing::WithParamInterface<RemoveCase> {};
+class FileListRemoveTest : public FileListTest, public ::testing::WithParamInterface<RemoveCase> {};
 
 // Lines that stay keep their own line ends; the reload leaves nothing ticked
 // and labels every entry after the platform's separator.
-TEST_P(RemoveTest, RemovesTheLinesWithTheirEntries)
+TEST_P(FileListRemoveTest, RemovesTheLinesWithTheirEntries)
 {
     const RemoveCase& c = GetParam();
     seed("settings_openfiles", "data/settings_oldsearch\n/w/a.txt\r\n/w/b.txt\n/w/c.txt\n/w/d.txt");
@@ -65,7 +65,7 @@ TEST_P(RemoveTest, RemovesTheLinesWithTheirEntries)
     EXPECT_TRUE(ticked(list()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, RemoveTest, ::testing::ValuesIn(removeCases),
+INSTANTIATE_TEST_SUITE_P(Buttons, FileListRemoveTest, ::testing::ValuesIn(removeCases),
                          [](const ::testing::TestParamInfo<RemoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileListTest, RemoveWithNothingTickedSaysSoAndChangesNothing)

@@ -32,7 +32,7 @@ namespace {
 const std::string bom = "\xEF\xBB\xBF";
 using Expected::lines;
 
-class PageCommandsTest : public SearchRoadTest {
+class PageCommandsTest : public SearchRoadFixture {
 protected:
     // The rows of a grid, each row's cells joined by "|".
     static std::vector<std::string> rowsOf(wxGrid* grid)

@@ -46,7 +46,7 @@ const RefusedCase refusedCases[] = {
     {"IgnoredZeroByte", Reader::IgnoredCharacters, "c,a\n\0"s, {"as an ignored-characters file", "not UTF-8 text"}},
 };
 
-class RefusedFileTest : public SearchRoadTest, public ::testing::WithParamInterface<RefusedCase> {
+class RefusedFileTest : public SearchRoadFixture, public ::testing::WithParamInterface<RefusedCase> {
 protected:
     static const char* fileName(Reader reader)
     {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using SearchDriverTest = SearchRoadFixture;
+
 const std::string bom = "\xEF\xBB\xBF";
 
 // ---- The pattern ------------------------------------------------------------
@@ -42,9 +44,9 @@ const BoxCase boxCases[] = {
     {"AlternativeWithoutBox", false, false, false, "ka|ko", "ka|ko", {"kax", "xko", "xkay"}},
 };
 
-class PatternTest : public SearchRoadTest, public ::testing::WithParamInterface<BoxCase> {};
+class BoxPatternTest : public SearchRoadFixture, public ::testing::WithParamInterface<BoxCase> {};
 
-TEST_P(PatternTest, BuildsThePatternAndSearchesWithIt)
+TEST_P(BoxPatternTest, BuildsThePatternAndSearchesWithIt)
 {
     const BoxCase& c = GetParam();
     listFiles({wordList("cells.txt", "ab\nabx\nxab\nxaby\nb\nkax\nxko\nxkay\n")});
@@ -61,7 +63,7 @@ TEST_P(PatternTest, BuildsThePatternAndSearchesWithIt)
     EXPECT_EQ(expected, pageCells(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, PatternTest, ::testing::ValuesIn(boxCases),
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxPatternTest, ::testing::ValuesIn(boxCases),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 // What the title and the status text show for texts that only mean what
@@ -98,7 +100,7 @@ const ShownCase shownCases[] = {
     {"EmptyInsideOrEnd", "", false, true, true, ".+.+|$", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab", "b"}},
 };
 
-class ShownPatternTest : public SearchRoadTest, public ::testing::WithParamInterface<ShownCase> {};
+class ShownPatternTest : public SearchRoadFixture, public ::testing::WithParamInterface<ShownCase> {};
 
 TEST_P(ShownPatternTest, TitleAndStatusShowThePatternSearched)
 {
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, ShownPatternTest, ::testing::ValuesIn(shownCases
 
 // A text that does not compile alone finds nothing, even where a wrapped
 // form of it would compile, and the log names the text as typed.
-TEST_F(SearchRoadTest, TextThatDoesNotCompileAloneFindsNothingInAnyForm)
+TEST_F(SearchDriverTest, TextThatDoesNotCompileAloneFindsNothingInAnyForm)
 {
     const wxString path = wordList("cells.txt", "ab\nb\nba\n");
     listFiles({path});
@@ -151,7 +153,7 @@ TEST_F(SearchRoadTest, TextThatDoesNotCompileAloneFindsNothingInAnyForm)
 // A text that compiles alone but that a placed form would change: no rows
 // and one message naming the text and the construct, where the boxes place
 // it so; at the beginning it finds what it finds alone.
-TEST_F(SearchRoadTest, TextTheBoxesCannotPlaceFindsNothingAndSaysWhy)
+TEST_F(SearchDriverTest, TextTheBoxesCannotPlaceFindsNothingAndSaysWhy)
 {
     const wxString path = wordList("cells.txt", "ab\nb\nxay\n");
     listFiles({path});
@@ -226,7 +228,7 @@ const CheckCase checkCases[] = {
      std::nullopt},
 };
 
-class CheckTest : public SearchRoadTest, public ::testing::WithParamInterface<CheckCase> {};
+class CheckTest : public SearchRoadFixture, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
 {
@@ -288,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, CheckTest, ::testing::ValuesIn(checkCases),
 // name of a file shown whole (UI_SHOW_ALL_BEFORE_NAME, UI_SHOW_ALL_AFTER_NAME),
 // and e53 stands for several files (UI_SEVERAL_FILES).
 
-TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
+TEST_F(SearchDriverTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
 {
     seed("languages.txt", numberedLanguages());
     const wxString finnishName = L"sanat_\u00e4\u00e4kk\u00f6set.txt";
@@ -345,7 +347,7 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
 
 // The old search's pages are numbered from 0 since start, whichever way they
 // are made; the number shows before it rises.
-TEST_F(SearchRoadTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
+TEST_F(SearchDriverTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
 {
     seed("languages.txt", numberedLanguages());
     listFiles({windowsStyleList("words.txt", "ab\ncd\n")});
@@ -373,7 +375,7 @@ TEST_F(SearchRoadTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
 
 // ---- The old-search file ----------------------------------------------------
 
-TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
+TEST_F(SearchDriverTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
 {
     listFiles({wordList("three.txt", "a,b\nc,d,e\n"), wordList("other.txt", "x\n")});
     start();
@@ -414,7 +416,7 @@ TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
 
 // The grid shows the rows in the order the search left them, whatever the
 // collation switch says later, and the old search keeps that order.
-TEST_F(SearchRoadTest, APageKeepsTheOrderItWasMadeIn)
+TEST_F(SearchDriverTest, APageKeepsTheOrderItWasMadeIn)
 {
     listFiles({wordList("words.txt", "ca,3\nab,1\nbb,2\n")});
     start();
@@ -443,7 +445,7 @@ TEST_F(SearchRoadTest, APageKeepsTheOrderItWasMadeIn)
 const PerPlatform<wxRect> gridRect = asWindowsOrMacos(wxRect(0, 25, 605, 535), wxRect(0, 20, 605, 525));
 const PerPlatform<wxString> gridName = asWindowsOrMacos<wxString>("panel", "grid");
 
-TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
+TEST_F(SearchDriverTest, EveryPageHasItsGridCloseButtonAndTableEntries)
 {
     seed("languages.txt", numberedLanguages());
     std::vector<wxString> files;
@@ -521,7 +523,7 @@ TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
 // page tables make room for pages past their size. A thousand real pages
 // would take most of a minute to build here, so the tables are made small
 // first: room is made the same way whatever their size.
-TEST_F(SearchRoadTest, EveryTickedFileTakesPartAndTheTablesGrow)
+TEST_F(SearchDriverTest, EveryTickedFileTakesPartAndTheTablesGrow)
 {
     std::vector<wxString> files;
     std::vector<unsigned> all;

@@ -23,7 +23,7 @@
 // Cells as UTF-8, so that failures print readably.
 using Rows = std::vector<std::vector<std::string>>;
 
-class SearchRoadTest : public FrameFixture {
+class SearchRoadFixture : public FrameFixture {
 protected:
     // A word list in the test folder: the byte-order mark, then text (UTF-8).
     wxString wordList(const wxString& name, const std::string& text)

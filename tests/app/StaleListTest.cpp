@@ -62,7 +62,7 @@ const StaleCase staleCases[] = {
     {"RemovedAllGo", Other::RemovedAll, Stale::Go, "old", 2},
 };
 
-class StaleListTest : public SearchRoadTest {
+class StaleListTest : public SearchRoadFixture {
 protected:
     // The stored expressions of the settings dialog, opened from the menu.
     wxCheckListBox* expressions()

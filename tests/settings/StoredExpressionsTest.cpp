@@ -192,12 +192,13 @@ const OtherInstanceCase otherInstanceCases[] = {
     {"RemoveAll", ID_PREF_BUTTON_REMOVE_ALL_REGEX, {}, {}},
 };
 
-class OtherInstanceTest : public StoredExpressionsTest, public ::testing::WithParamInterface<OtherInstanceCase> {};
+class StoredExpressionsOtherInstanceTest : public StoredExpressionsTest,
+                                           public ::testing::WithParamInterface<OtherInstanceCase> {};
 
 // Another instance stores an expression while the user presses a button
 // here: the change waits for the other's and keeps its line, and the list
 // follows the file.
-TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
+TEST_P(StoredExpressionsOtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
 {
     const OtherInstanceCase& c = GetParam();
     openWith(lines({"a", "b"}));
@@ -217,7 +218,7 @@ TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
     EXPECT_EQ(c.after, regexEntries());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, OtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
+INSTANTIATE_TEST_SUITE_P(Buttons, StoredExpressionsOtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
                          [](const ::testing::TestParamInfo<OtherInstanceCase>& info) {
                              return std::string(info.param.name);
                          });
