@@ -18,7 +18,7 @@ namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
 
-class CellEditorTest : public SearchRoadTest {
+class CellEditorTest : public SearchRoadFixture {
 protected:
     // Shows the whole of one word list; its page's grid.
     wxGrid* showAll(const std::string& text)

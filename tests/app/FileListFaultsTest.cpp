@@ -16,7 +16,7 @@ namespace {
 const std::string eol = Expected::eol();
 const std::string oldSearch = Expected::dataFile("settings_oldsearch");
 
-class FileListFaultsTest : public SearchRoadTest {
+class FileListFaultsTest : public SearchRoadFixture {
 protected:
     // The list file's bytes with "%" for the old-search line, "$" for the
     // platform's line end and "@" for the test folder.
@@ -40,8 +40,10 @@ protected:
     std::vector<std::string> labels()
     {
         std::vector<std::string> out;
-        for (unsigned k = 0; k < list()->GetCount(); ++k)
-            out.push_back(list()->GetString(k) == frame->getUIItem(77) ? "" : list()->GetString(k).utf8_string());
+        for (unsigned k = 0; k < list()->GetCount(); ++k) {
+            const wxString label = list()->GetString(k);
+            out.push_back(label == frame->getUIItem(UI_PREVIOUS_SEARCH) ? "" : label.utf8_string());
+        }
         return out;
     }
 
@@ -148,12 +150,12 @@ const OtherInstanceCase otherInstanceCases[] = {
     {"RemoveAll", ID_BUTTON_REMOVE_ALL, "%$", {""}},
 };
 
-class OtherInstanceTest : public FileListFaultsTest, public ::testing::WithParamInterface<OtherInstanceCase> {};
+class FileListOtherInstanceTest : public FileListFaultsTest, public ::testing::WithParamInterface<OtherInstanceCase> {};
 
 // Another instance on the same data folder adds a line while the user acts
 // here: the change waits for the other's and keeps its line, and the list
 // shows the file as it then is.
-TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
+TEST_P(FileListOtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
 {
     const OtherInstanceCase& c = GetParam();
     seed("settings_openfiles", listBytes("%$a.txt$"));
@@ -173,7 +175,7 @@ TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
     EXPECT_EQ(c.labels, labels());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, OtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
+INSTANTIATE_TEST_SUITE_P(Buttons, FileListOtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
                          [](const ::testing::TestParamInfo<OtherInstanceCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -6,7 +6,7 @@
 
 namespace {
 
-using FileListTest = SearchRoadTest;
+using FileListTest = SearchRoadFixture;
 
 std::vector<std::string> labels(wxCheckListBox* list)
 {
@@ -43,11 +43,11 @@ const RemoveCase removeCases[] = {
     {"RemoveAllLeavesTheOldSearch", ID_BUTTON_REMOVE_ALL, {3}, "OLD", {}},
 };
 
-class RemoveTest : public FileListTest, public ::testing::WithParamInterface<RemoveCase> {};
+class FileListRemoveTest : public FileListTest, public ::testing::WithParamInterface<RemoveCase> {};
 
 // Lines that stay keep their own line ends; the reload leaves nothing ticked
 // and labels every entry after the platform's separator.
-TEST_P(RemoveTest, RemovesTheLinesWithTheirEntries)
+TEST_P(FileListRemoveTest, RemovesTheLinesWithTheirEntries)
 {
     const RemoveCase& c = GetParam();
     seed("settings_openfiles", "data/settings_oldsearch\n/w/a.txt\r\n/w/b.txt\n/w/c.txt\n/w/d.txt");
@@ -58,21 +58,21 @@ TEST_P(RemoveTest, RemovesTheLinesWithTheirEntries)
     if (after.compare(0, 3, "OLD") == 0)
         after.replace(0, 3, Expected::oldSearchLine());
     EXPECT_EQ(after, dataBytes("settings_openfiles"));
-    std::vector<std::string> expected = {text(77)};
+    std::vector<std::string> expected = {text(UI_PREVIOUS_SEARCH)};
     for (const std::string& path : c.paths)
         expected.push_back(shownName(path));
     EXPECT_EQ(expected, labels(list()));
     EXPECT_TRUE(ticked(list()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, RemoveTest, ::testing::ValuesIn(removeCases),
+INSTANTIATE_TEST_SUITE_P(Buttons, FileListRemoveTest, ::testing::ValuesIn(removeCases),
                          [](const ::testing::TestParamInfo<RemoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileListTest, RemoveWithNothingTickedSaysSoAndChangesNothing)
 {
     seed("settings_openfiles", "data/settings_oldsearch\r\n/w/a.txt");
     start();
-    wxTEST_DIALOG(press(ID_BUTTON_REMOVE), ExpectMessageBox(frame->getUIItem(58)));
+    wxTEST_DIALOG(press(ID_BUTTON_REMOVE), ExpectMessageBox(frame->getUIItem(UI_MSG_NOTHING_TO_REMOVE)));
     EXPECT_EQ("data/settings_oldsearch\r\n/w/a.txt", dataBytes("settings_openfiles"));
     EXPECT_EQ(2u, list()->GetCount());
 }
@@ -97,9 +97,10 @@ TEST_F(FileListTest, OpenAddsEveryChosenFileAndRemembersTheFolder)
     EXPECT_EQ("data", access().openPath()) << "no folder was ever chosen";
 
     auto inspect = [this](wxFileDialog* dlg) {
-        EXPECT_EQ(frame->getUIItem(55), dlg->GetMessage());
+        EXPECT_EQ(frame->getUIItem(UI_OPEN_TITLE), dlg->GetMessage());
         EXPECT_EQ("data", dlg->GetDirectory().AfterLast('/'));
-        EXPECT_EQ(frame->getUIItem(69) + "|*.txt|" + frame->getUIItem(70) + "|*.*", dlg->GetWildcard());
+        EXPECT_EQ(frame->getUIItem(UI_FILTER_TEXT_FILES) + "|*.txt|" + frame->getUIItem(UI_FILTER_ALL_FILES) + "|*.*",
+                  dlg->GetWildcard());
         EXPECT_TRUE(dlg->HasFlag(wxFD_MULTIPLE));
     };
     wxTEST_DIALOG(press(ID_BUTTON_ADD), ExpectFileDialogPaths(chosen, inspect));
@@ -110,8 +111,8 @@ TEST_F(FileListTest, OpenAddsEveryChosenFileAndRemembersTheFolder)
     EXPECT_EQ(expected, dataBytes("settings_openfiles"));
     // Each add reloads the list, which labels the lines read; the last file
     // added shows the name the dialog gives.
-    EXPECT_EQ((std::vector<std::string>{text(77), shownName("/w/old.txt"), shownName(chosen[0]), shownName(chosen[1]),
-                                        "c.txt"}),
+    EXPECT_EQ((std::vector<std::string>{text(UI_PREVIOUS_SEARCH), shownName("/w/old.txt"), shownName(chosen[0]),
+                                        shownName(chosen[1]), "c.txt"}),
               labels(list()));
     EXPECT_EQ((std::vector<unsigned>{4}), ticked(list()));
     EXPECT_EQ(remembered, access().openPath());
@@ -139,7 +140,8 @@ TEST_F(FileListTest, OpenTakesDuplicatesAndLookalikesAsTheyAre)
     const std::string withFiles =
         Expected::oldSearchLine() + Expected::lines({words.utf8_string(), words.utf8_string(), lookalike.utf8_string()});
     EXPECT_EQ(withFiles, dataBytes("settings_openfiles"));
-    EXPECT_EQ((std::vector<std::string>{text(77), shownName(words), shownName(words), "my_settings_oldsearch.txt"}),
+    EXPECT_EQ((std::vector<std::string>{text(UI_PREVIOUS_SEARCH), shownName(words), shownName(words),
+                                        "my_settings_oldsearch.txt"}),
               labels(list()));
     EXPECT_EQ((std::vector<unsigned>{3}), ticked(list()));
 
@@ -148,7 +150,9 @@ TEST_F(FileListTest, OpenTakesDuplicatesAndLookalikesAsTheyAre)
     EXPECT_EQ((PerPlatform<wxString>{dir.path(), "", dir.path()}.here()), access().openPath());
 
     restart();
-    EXPECT_EQ((std::vector<std::string>{text(77), shownName(words), shownName(words), text(77)}), labels(list()));
+    EXPECT_EQ((std::vector<std::string>{text(UI_PREVIOUS_SEARCH), shownName(words), shownName(words),
+                                        text(UI_PREVIOUS_SEARCH)}),
+              labels(list()));
 }
 
 // A folder file without a line gives the dialog no folder, so it starts in

@@ -5,6 +5,7 @@
 #include "GuiTest.h"
 #include "LogCapture.h"
 #include "PlatformColumns.h"
+#include "UITextIds.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -121,7 +122,7 @@ struct PageCase {
     int language;
     const char* suffix;   // of the page the dialog opens
     const wchar_t* words; // text that only that page holds
-    int titleItem;
+    UITextId titleItem;
 };
 
 class HelpAboutPages : public HelpAboutTest, public ::testing::WithParamInterface<PageCase> {};
@@ -162,14 +163,14 @@ TEST_P(HelpAboutPages, OpenThePageOfTheInterfaceLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpAboutPages,
-    ::testing::Values(PageCase{"HelpEnglish", ID_MENU_HELP, 1, "eng", L"Target column", 11},
-                      PageCase{"HelpFinnish", ID_MENU_HELP, 2, "fi", L"Edellinen haku", 11},
-                      PageCase{"HelpRussian", ID_MENU_HELP, 3, "ru", L"Предыдущий поиск", 11},
-                      PageCase{"HelpOtherValue", ID_MENU_HELP, 7, "ru", L"Предыдущий поиск", 11},
-                      PageCase{"AboutEnglish", ID_MENU_ABOUT, 1, "eng", L"Version 1.0.0", 12},
-                      PageCase{"AboutFinnish", ID_MENU_ABOUT, 2, "fi", L"Versio 1.0.0", 12},
-                      PageCase{"AboutRussian", ID_MENU_ABOUT, 3, "ru", L"Версия 1.0.0", 12},
-                      PageCase{"AboutOtherValue", ID_MENU_ABOUT, 0, "ru", L"Версия 1.0.0", 12}),
+    ::testing::Values(PageCase{"HelpEnglish", ID_MENU_HELP, 1, "eng", L"Target column", UI_HELP_TITLE},
+                      PageCase{"HelpFinnish", ID_MENU_HELP, 2, "fi", L"Edellinen haku", UI_HELP_TITLE},
+                      PageCase{"HelpRussian", ID_MENU_HELP, 3, "ru", L"Предыдущий поиск", UI_HELP_TITLE},
+                      PageCase{"HelpOtherValue", ID_MENU_HELP, 7, "ru", L"Предыдущий поиск", UI_HELP_TITLE},
+                      PageCase{"AboutEnglish", ID_MENU_ABOUT, 1, "eng", L"Version 1.0.0", UI_ABOUT_TITLE},
+                      PageCase{"AboutFinnish", ID_MENU_ABOUT, 2, "fi", L"Versio 1.0.0", UI_ABOUT_TITLE},
+                      PageCase{"AboutRussian", ID_MENU_ABOUT, 3, "ru", L"Версия 1.0.0", UI_ABOUT_TITLE},
+                      PageCase{"AboutOtherValue", ID_MENU_ABOUT, 0, "ru", L"Версия 1.0.0", UI_ABOUT_TITLE}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 // A wide page widens the dialog: the page window takes its content's width.

@@ -8,7 +8,7 @@
 
 namespace {
 
-using MainSettingsTest = SearchRoadTest;
+using MainSettingsTest = SearchRoadFixture;
 using Expected::lines;
 
 struct CounterCase {

@@ -22,7 +22,9 @@ inline std::vector<wxStaticText*> staticTexts(wxWindow* win)
 }
 
 // A languages file whose line n holds "l<n>|e<n>|f<n>|r<n>", for n from 0 to
-// last, so that every text shows its number and language.
+// last, so that every text shows its number and language. Tests over it
+// expect texts by their line: "e74" is the English text of line 74, the one
+// UITextIds.h names UI_STATUS_SEARCH_FOR.
 inline std::string numberedLanguages(int last = 80)
 {
     std::string text = "\xEF\xBB\xBF";

@@ -32,7 +32,7 @@ namespace {
 const std::string bom = "\xEF\xBB\xBF";
 using Expected::lines;
 
-class PageCommandsTest : public SearchRoadTest {
+class PageCommandsTest : public SearchRoadFixture {
 protected:
     // The rows of a grid, each row's cells joined by "|".
     static std::vector<std::string> rowsOf(wxGrid* grid)
@@ -109,8 +109,8 @@ protected:
 TEST_F(PageCommandsTest, WithoutAPageSaveAndPrintOnlyTellSoButPageSetupOpens)
 {
     start();
-    wxTEST_DIALOG(command(ID_MENU_SAVE_AS), ExpectMessageBox(frame->getUIItem(62)));
-    wxTEST_DIALOG(command(ID_MENU_PRINT), ExpectMessageBox(frame->getUIItem(57)));
+    wxTEST_DIALOG(command(ID_MENU_SAVE_AS), ExpectMessageBox(frame->getUIItem(UI_MSG_NOTHING_TO_SAVE)));
+    wxTEST_DIALOG(command(ID_MENU_PRINT), ExpectMessageBox(frame->getUIItem(UI_MSG_NOTHING_TO_PRINT)));
     wxTEST_DIALOG(command(ID_MENU_PAGE_SETUP), ExpectPageSetup(wxPAPER_A4));
     EXPECT_EQ(lines({"1"}), dataBytes("settings_filenum")) << "no save took place";
 }
@@ -130,7 +130,7 @@ TEST_F(PageCommandsTest, TheProposedNameCarriesTheCounterOfConfirmedSaves)
     const auto noteName = [&](wxFileDialog* dlg) { proposed = dlg->GetFilename(); };
     saveAs(dir.file("mine.txt"), [&](wxFileDialog* dlg) {
         noteName(dlg);
-        EXPECT_EQ(frame->getUIItem(56), dlg->GetMessage());
+        EXPECT_EQ(frame->getUIItem(UI_SAVE_TITLE), dlg->GetMessage());
         EXPECT_EQ("Text files (*.txt)|*.txt|HTML files (*.html)|*.html|All files(*.*)|*.*", dlg->GetWildcard());
         EXPECT_TRUE(dlg->HasFlag(wxFD_SAVE) && dlg->HasFlag(wxFD_OVERWRITE_PROMPT));
         EXPECT_EQ("", dlg->GetDirectory());
@@ -392,7 +392,7 @@ TEST_F(ClosePageTest, ClosingEveryPageLeavesTheLastTextAndNoPages)
     EXPECT_EQ(0u, notebook()->GetPageCount());
     EXPECT_EQ(0, access().searchIndex());
     EXPECT_EQ(last, status());
-    wxTEST_DIALOG(command(ID_MENU_SAVE_AS), ExpectMessageBox(frame->getUIItem(62)));
+    wxTEST_DIALOG(command(ID_MENU_SAVE_AS), ExpectMessageBox(frame->getUIItem(UI_MSG_NOTHING_TO_SAVE)));
 }
 
 // ---- Target column -----------------------------------------------------------

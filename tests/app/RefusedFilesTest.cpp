@@ -46,7 +46,7 @@ const RefusedCase refusedCases[] = {
     {"IgnoredZeroByte", Reader::IgnoredCharacters, "c,a\n\0"s, {"as an ignored-characters file", "not UTF-8 text"}},
 };
 
-class RefusedFileTest : public SearchRoadTest, public ::testing::WithParamInterface<RefusedCase> {
+class RefusedFileTest : public SearchRoadFixture, public ::testing::WithParamInterface<RefusedCase> {
 protected:
     static const char* fileName(Reader reader)
     {
@@ -111,7 +111,7 @@ TEST_P(RefusedFileTest, OneMessageNamesTheFileAndTheProgramGoesOnWithoutIt)
     }
     case Reader::Collation:
         searchForA();
-        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(73)));
+        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(UI_MSG_COLLATION_PAIRS)));
         EXPECT_EQ(0u, notebook()->GetPageCount());
         break;
     case Reader::IgnoredCharacters:

@@ -5,6 +5,7 @@
 #include "GuiTest.h"
 #include "MainWindowTestUtil.h"
 #include "PlatformColumns.h"
+#include "UITextIds.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
@@ -16,6 +17,7 @@
 #include <wx/textctrl.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -68,19 +70,31 @@ std::map<std::string, std::string> shownTexts(PelvarFrm* frame)
     return texts;
 }
 
-// A relabelled place and its interface text, followed by more; or, where
-// number is -1, the literal text it keeps in every language.
+// A relabelled place and its interface text, followed by more; or, with no
+// text, the literal it keeps in every language.
 struct Relabelled {
     const char* place;
-    int number;
+    std::optional<UITextId> text;
     const char* more;
 };
 
 const std::vector<Relabelled> commonTexts = {
-    {"GO", 14, ""},           {"Show all", 44, ""},       {"VK", 48, ""},          {"Beginning", 17, ""},
-    {"Inside", 18, ""},       {"End", 19, ""},            {"Add", 20, ""},         {"Remove", 21, ""},
-    {"Remove All", 22, ""},   {"labelSearch", 13, ""},    {"labelPosition", 16, ""}, {"tab Search", 49, ""},
-    {"tab Advanced", 15, ""}, {"labelSetColumn", 61, ""}, {"status", 33, ""},      {"old search entry", 77, ""},
+    {"GO", UI_BUTTON_GO, ""},
+    {"Show all", UI_BUTTON_SHOW_ALL, ""},
+    {"VK", UI_BUTTON_KEYBOARD, ""},
+    {"Beginning", UI_CHECK_BEGINNING, ""},
+    {"Inside", UI_CHECK_INSIDE, ""},
+    {"End", UI_CHECK_END, ""},
+    {"Add", UI_BUTTON_ADD, ""},
+    {"Remove", UI_BUTTON_REMOVE, ""},
+    {"Remove All", UI_BUTTON_REMOVE_ALL, ""},
+    {"labelSearch", UI_LABEL_SEARCH, ""},
+    {"labelPosition", UI_LABEL_POSITION, ""},
+    {"tab Search", UI_TAB_SEARCH, ""},
+    {"tab Advanced", UI_TAB_ADVANCED, ""},
+    {"labelSetColumn", UI_LABEL_TARGET_COLUMN, ""},
+    {"status", UI_STATUS_READY, ""},
+    {"old search entry", UI_PREVIOUS_SEARCH, ""},
 };
 
 // The menus: four without shortcuts, or the macOS three, in which the Help
@@ -88,34 +102,44 @@ const std::vector<Relabelled> commonTexts = {
 // labels and relabelling adds four shortcuts.
 const PerPlatform<std::vector<Relabelled>> menuTexts = asWindowsOrMacos<std::vector<Relabelled>>(
     {
-        {"menu 0", 0, ""},       {"menu 1", 6, ""},         {"menu 2", 8, ""},       {"menu 3", 10, ""},
-        {"item Open", 1, ""},    {"item Save as", 2, ""},   {"item Print", 3, ""},   {"item Settings", 7, ""},
-        {"item Font", 75, ""},   {"item Virtual Keyboard", 9, ""}, {"item Help", 11, ""}, {"item About", 12, ""},
-        {"item Page setup", 4, ""}, {"item Exit", 5, ""},
+        {"menu 0", UI_MENU_FILE, ""},
+        {"menu 1", UI_SETTINGS_TITLE, ""},
+        {"menu 2", UI_MENU_VIEW, ""},
+        {"menu 3", UI_MENU_HELP, ""},
+        {"item Open", UI_MENU_OPEN, ""},
+        {"item Save as", UI_MENU_SAVE_AS, ""},
+        {"item Print", UI_MENU_PRINT, ""},
+        {"item Settings", UI_MENU_SETTINGS, ""},
+        {"item Font", UI_MENU_FONT, ""},
+        {"item Virtual Keyboard", UI_KEYBOARD_TITLE, ""},
+        {"item Help", UI_HELP_TITLE, ""},
+        {"item About", UI_ABOUT_TITLE, ""},
+        {"item Page setup", UI_MENU_PAGE_SETUP, ""},
+        {"item Exit", UI_MENU_EXIT, ""},
     },
     {
-        {"menu 0", 0, ""},
-        {"menu 1", 8, ""},
-        {"menu 2", -1, "Help"},
-        {"item Open", 1, "\tCtrl+O"},
-        {"item Save as", 2, "\tCtrl+S"},
-        {"item Print", 3, "\tCtrl+P"},
-        {"item Settings", -1, "&Preferences..."},
-        {"item Font", -1, "Font..."},
-        {"item Virtual Keyboard", 9, "\tCtrl+K"},
-        {"item Help", -1, "&Help\tCtrl+?"},
-        {"item About", -1, "&About"},
-        {"item Page setup", 4, ""},
+        {"menu 0", UI_MENU_FILE, ""},
+        {"menu 1", UI_MENU_VIEW, ""},
+        {"menu 2", std::nullopt, "Help"},
+        {"item Open", UI_MENU_OPEN, "\tCtrl+O"},
+        {"item Save as", UI_MENU_SAVE_AS, "\tCtrl+S"},
+        {"item Print", UI_MENU_PRINT, "\tCtrl+P"},
+        {"item Settings", std::nullopt, "&Preferences..."},
+        {"item Font", std::nullopt, "Font..."},
+        {"item Virtual Keyboard", UI_KEYBOARD_TITLE, "\tCtrl+K"},
+        {"item Help", std::nullopt, "&Help\tCtrl+?"},
+        {"item About", std::nullopt, "&About"},
+        {"item Page setup", UI_MENU_PAGE_SETUP, ""},
     });
 
-// Every relabelled place with its text; the letter is the language's (e, f
-// or r in the numbered languages file).
+// Every relabelled place with its text in the numbered languages file, where
+// text n reads as the language's letter (e, f or r) and n.
 std::map<std::string, std::string> expectedTexts(char language)
 {
     std::map<std::string, std::string> texts;
     for (const std::vector<Relabelled>* table : {&commonTexts, &menuTexts.here()})
         for (const Relabelled& r : *table)
-            texts[r.place] = r.number < 0 ? r.more : language + std::to_string(r.number) + r.more;
+            texts[r.place] = r.text ? language + std::to_string(*r.text) + r.more : r.more;
     return texts;
 }
 
@@ -145,6 +169,7 @@ TEST_F(RelabelTest, SwitchingLanguageRelabelsEveryTarget)
         frame->setUILanguage(s.first);
         EXPECT_EQ(s.first, frame->getCurrentUILanguage());
         EXPECT_EQ(expectedTexts(s.second), shownTexts(frame));
+        // Line 79 of the numbered file, a text that no control shows.
         EXPECT_EQ(s.second + std::string("79"), frame->getUIItem(79).utf8_string());
     }
     EXPECT_EQ("A", find<wxTextCtrl>(ID_TARGET_COLUMN)->GetValue());
@@ -178,7 +203,7 @@ TEST_F(RelabelTest, ShippedTextsExistInEveryLanguage)
     start();
     for (int language = 1; language <= 3; ++language) {
         frame->setUILanguage(language);
-        for (int n = 0; n <= 80; ++n)
+        for (int n = UI_MENU_FILE; n <= UI_FIRST_RUN_CAPTION; ++n)
             EXPECT_FALSE(frame->getUIItem(n).StartsWith("ERROR")) << "text " << n << ", language " << language;
         for (const auto& shown : shownTexts(frame))
             EXPECT_FALSE(wxString::FromUTF8(shown.second).StartsWith("ERROR")) << shown.first;

@@ -7,9 +7,13 @@
 #include "MainWindowTestUtil.h"
 #include "Search.h"
 
+#include <optional>
+
 #include <wx/bmpbuttn.h>
 
 namespace {
+
+using SearchDriverTest = SearchRoadFixture;
 
 const std::string bom = "\xEF\xBB\xBF";
 
@@ -40,9 +44,9 @@ const BoxCase boxCases[] = {
     {"AlternativeWithoutBox", false, false, false, "ka|ko", "ka|ko", {"kax", "xko", "xkay"}},
 };
 
-class PatternTest : public SearchRoadTest, public ::testing::WithParamInterface<BoxCase> {};
+class BoxPatternTest : public SearchRoadFixture, public ::testing::WithParamInterface<BoxCase> {};
 
-TEST_P(PatternTest, BuildsThePatternAndSearchesWithIt)
+TEST_P(BoxPatternTest, BuildsThePatternAndSearchesWithIt)
 {
     const BoxCase& c = GetParam();
     listFiles({wordList("cells.txt", "ab\nabx\nxab\nxaby\nb\nkax\nxko\nxkay\n")});
@@ -59,7 +63,7 @@ TEST_P(PatternTest, BuildsThePatternAndSearchesWithIt)
     EXPECT_EQ(expected, pageCells(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, PatternTest, ::testing::ValuesIn(boxCases),
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxPatternTest, ::testing::ValuesIn(boxCases),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 // What the title and the status text show for texts that only mean what
@@ -96,7 +100,7 @@ const ShownCase shownCases[] = {
     {"EmptyInsideOrEnd", "", false, true, true, ".+.+|$", {"kaa", "aamu", "a.bc", "xa.b", "xa.by", "ab", "b"}},
 };
 
-class ShownPatternTest : public SearchRoadTest, public ::testing::WithParamInterface<ShownCase> {};
+class ShownPatternTest : public SearchRoadFixture, public ::testing::WithParamInterface<ShownCase> {};
 
 TEST_P(ShownPatternTest, TitleAndStatusShowThePatternSearched)
 {
@@ -126,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, ShownPatternTest, ::testing::ValuesIn(shownCases
 
 // A text that does not compile alone finds nothing, even where a wrapped
 // form of it would compile, and the log names the text as typed.
-TEST_F(SearchRoadTest, TextThatDoesNotCompileAloneFindsNothingInAnyForm)
+TEST_F(SearchDriverTest, TextThatDoesNotCompileAloneFindsNothingInAnyForm)
 {
     const wxString path = wordList("cells.txt", "ab\nb\nba\n");
     listFiles({path});
@@ -149,7 +153,7 @@ TEST_F(SearchRoadTest, TextThatDoesNotCompileAloneFindsNothingInAnyForm)
 // A text that compiles alone but that a placed form would change: no rows
 // and one message naming the text and the construct, where the boxes place
 // it so; at the beginning it finds what it finds alone.
-TEST_F(SearchRoadTest, TextTheBoxesCannotPlaceFindsNothingAndSaysWhy)
+TEST_F(SearchDriverTest, TextTheBoxesCannotPlaceFindsNothingAndSaysWhy)
 {
     const wxString path = wordList("cells.txt", "ab\nb\nxay\n");
     listFiles({path});
@@ -190,31 +194,41 @@ struct CheckCase {
     Coll collation;
     Ignored ignored;
     int event;
-    int message; // 0: a page is made
+    std::optional<UITextId> message; // none: a page is made
 };
 
 const CheckCase checkCases[] = {
     // Every other check would hold as well: the first one speaks.
-    {"NothingTickedGo", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SEARCH, 39},
-    {"NothingTickedEnter", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_TEXT_SEARCH, 39},
-    {"NothingTickedShowAll", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL, 39},
-    {"OldSearchWithoutPage", {0}, false, "", false, Coll::NoPath, Ignored::None, ID_BUTTON_SEARCH, 78},
-    {"OldSearchAndFileWithoutPage", {0, 1}, false, "a", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL, 78},
-    {"NoCollationPathEvenForShowAll", {1}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL, 71},
-    {"CollationFileMissing", {1}, true, "a", false, Coll::Missing, Ignored::Missing, ID_BUTTON_SEARCH, 71},
-    {"CollationFirstLineNotPairs", {1}, false, "", false, Coll::OddFirstLine, Ignored::Missing, ID_TEXT_SEARCH, 73},
-    {"IgnoredFileMissing", {1}, false, "", false, Coll::Usable, Ignored::Missing, ID_BUTTON_SEARCH, 72},
-    {"EmptyPatternGo", {1}, false, "", false, Coll::Usable, Ignored::Present, ID_BUTTON_SEARCH, 40},
-    {"EmptyPatternEnter", {1}, false, "", false, Coll::Off, Ignored::None, ID_TEXT_SEARCH, 40},
+    {"NothingTickedGo", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SEARCH, UI_MSG_NO_FILE_TICKED},
+    {"NothingTickedEnter", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_TEXT_SEARCH, UI_MSG_NO_FILE_TICKED},
+    {"NothingTickedShowAll", {}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL,
+     UI_MSG_NO_FILE_TICKED},
+    {"OldSearchWithoutPage", {0}, false, "", false, Coll::NoPath, Ignored::None, ID_BUTTON_SEARCH,
+     UI_MSG_NO_PREVIOUS_SEARCH},
+    {"OldSearchAndFileWithoutPage", {0, 1}, false, "a", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL,
+     UI_MSG_NO_PREVIOUS_SEARCH},
+    {"NoCollationPathEvenForShowAll", {1}, false, "", false, Coll::NoPath, Ignored::Missing, ID_BUTTON_SHOW_ALL,
+     UI_MSG_NO_COLLATION_FILE},
+    {"CollationFileMissing", {1}, true, "a", false, Coll::Missing, Ignored::Missing, ID_BUTTON_SEARCH,
+     UI_MSG_NO_COLLATION_FILE},
+    {"CollationFirstLineNotPairs", {1}, false, "", false, Coll::OddFirstLine, Ignored::Missing, ID_TEXT_SEARCH,
+     UI_MSG_COLLATION_PAIRS},
+    {"IgnoredFileMissing", {1}, false, "", false, Coll::Usable, Ignored::Missing, ID_BUTTON_SEARCH,
+     UI_MSG_NO_IGNORED_FILE},
+    {"EmptyPatternGo", {1}, false, "", false, Coll::Usable, Ignored::Present, ID_BUTTON_SEARCH, UI_MSG_EMPTY_PATTERN},
+    {"EmptyPatternEnter", {1}, false, "", false, Coll::Off, Ignored::None, ID_TEXT_SEARCH, UI_MSG_EMPTY_PATTERN},
     // What passes every check.
-    {"EmptyPatternShowAll", {1}, false, "", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL, 0},
-    {"EmptyFieldWithBeginning", {1}, false, "", true, Coll::Off, Ignored::None, ID_BUTTON_SEARCH, 0},
-    {"UsableCollationNoIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::None, ID_BUTTON_SEARCH, 0},
-    {"UsableCollationAndIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::Present, ID_TEXT_SEARCH, 0},
-    {"CollationWithoutTheMark", {1}, false, "a", false, Coll::UsableWithoutMark, Ignored::None, ID_BUTTON_SEARCH, 0},
+    {"EmptyPatternShowAll", {1}, false, "", false, Coll::Off, Ignored::None, ID_BUTTON_SHOW_ALL, std::nullopt},
+    {"EmptyFieldWithBeginning", {1}, false, "", true, Coll::Off, Ignored::None, ID_BUTTON_SEARCH, std::nullopt},
+    {"UsableCollationNoIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::None, ID_BUTTON_SEARCH,
+     std::nullopt},
+    {"UsableCollationAndIgnoredFile", {1}, false, "a", false, Coll::Usable, Ignored::Present, ID_TEXT_SEARCH,
+     std::nullopt},
+    {"CollationWithoutTheMark", {1}, false, "a", false, Coll::UsableWithoutMark, Ignored::None, ID_BUTTON_SEARCH,
+     std::nullopt},
 };
 
-class CheckTest : public SearchRoadTest, public ::testing::WithParamInterface<CheckCase> {};
+class CheckTest : public SearchRoadFixture, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
 {
@@ -250,7 +264,7 @@ TEST_P(CheckTest, FirstFailingCheckSpeaksAndNoPageIsMade)
     const wxString statusBefore = status();
     const std::string oldSearchBefore = dataBytes("settings_oldsearch");
     if (c.message) {
-        wxTEST_DIALOG(press(c.event), ExpectMessageBox(frame->getUIItem(c.message)));
+        wxTEST_DIALOG(press(c.event), ExpectMessageBox(frame->getUIItem(*c.message)));
         EXPECT_EQ(pagesBefore, notebook()->GetPageCount());
         EXPECT_EQ(static_cast<int>(pagesBefore), access().searchIndex());
         EXPECT_EQ(0, access().searchNumber());
@@ -271,7 +285,12 @@ INSTANTIATE_TEST_SUITE_P(Checks, CheckTest, ::testing::ValuesIn(checkCases),
 
 // ---- Titles and status texts ------------------------------------------------
 
-TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
+// In the numbered languages file, e74 goes before the pattern and e76 after
+// the count (UI_STATUS_SEARCH_FOR, UI_STATUS_ROWS), e51 and e52 around the
+// name of a file shown whole (UI_SHOW_ALL_BEFORE_NAME, UI_SHOW_ALL_AFTER_NAME),
+// and e53 stands for several files (UI_SEVERAL_FILES).
+
+TEST_F(SearchDriverTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
 {
     seed("languages.txt", numberedLanguages());
     const wxString finnishName = L"sanat_\u00e4\u00e4kk\u00f6set.txt";
@@ -294,7 +313,7 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
     EXPECT_EQ(u8(L"e74\"^(?:\u00e4)\", 2e76\t") + fi, status().utf8_string());
     EXPECT_EQ((Rows{{u8(L"\u00e4iti"), "mother"}, {u8(L"\u00e4ly"), "mind"}}), pageCells(0));
 
-    // Two files: interface text 53 in the title, both names in the status.
+    // Two files: UI_SEVERAL_FILES in the title, both names in the status.
     tick({1, 2});
     form("the", false, false, false);
     access().setColumn(1, "B");
@@ -328,7 +347,7 @@ TEST_F(SearchRoadTest, TitlesAndStatusTextsNameThePatternFilesAndCounts)
 
 // The old search's pages are numbered from 0 since start, whichever way they
 // are made; the number shows before it rises.
-TEST_F(SearchRoadTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
+TEST_F(SearchDriverTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
 {
     seed("languages.txt", numberedLanguages());
     listFiles({windowsStyleList("words.txt", "ab\ncd\n")});
@@ -356,7 +375,7 @@ TEST_F(SearchRoadTest, OldSearchPagesAreNumberedInTitlesAndStatusTexts)
 
 // ---- The old-search file ----------------------------------------------------
 
-TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
+TEST_F(SearchDriverTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
 {
     listFiles({wordList("three.txt", "a,b\nc,d,e\n"), wordList("other.txt", "x\n")});
     start();
@@ -372,7 +391,7 @@ TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
     notebook()->SetSelection(0);
     tick({0});
     form("", false, false, false);
-    wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(40)));
+    wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(UI_MSG_EMPTY_PATTERN)));
     const std::string eol = Expected::eol();
     EXPECT_EQ(".a,b," + eol + "c,d,e" + eol, dataBytes("settings_oldsearch"));
 
@@ -397,7 +416,7 @@ TEST_F(SearchRoadTest, OldSearchIsTheSelectedGridReadBackAsAWordList)
 
 // The grid shows the rows in the order the search left them, whatever the
 // collation switch says later, and the old search keeps that order.
-TEST_F(SearchRoadTest, APageKeepsTheOrderItWasMadeIn)
+TEST_F(SearchDriverTest, APageKeepsTheOrderItWasMadeIn)
 {
     listFiles({wordList("words.txt", "ca,3\nab,1\nbb,2\n")});
     start();
@@ -426,7 +445,7 @@ TEST_F(SearchRoadTest, APageKeepsTheOrderItWasMadeIn)
 const PerPlatform<wxRect> gridRect = asWindowsOrMacos(wxRect(0, 25, 605, 535), wxRect(0, 20, 605, 525));
 const PerPlatform<wxString> gridName = asWindowsOrMacos<wxString>("panel", "grid");
 
-TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
+TEST_F(SearchDriverTest, EveryPageHasItsGridCloseButtonAndTableEntries)
 {
     seed("languages.txt", numberedLanguages());
     std::vector<wxString> files;
@@ -504,7 +523,7 @@ TEST_F(SearchRoadTest, EveryPageHasItsGridCloseButtonAndTableEntries)
 // page tables make room for pages past their size. A thousand real pages
 // would take most of a minute to build here, so the tables are made small
 // first: room is made the same way whatever their size.
-TEST_F(SearchRoadTest, EveryTickedFileTakesPartAndTheTablesGrow)
+TEST_F(SearchDriverTest, EveryTickedFileTakesPartAndTheTablesGrow)
 {
     std::vector<wxString> files;
     std::vector<unsigned> all;
@@ -535,7 +554,9 @@ TEST_F(SearchRoadTest, EveryTickedFileTakesPartAndTheTablesGrow)
         EXPECT_EQ(notebook()->GetPage(static_cast<size_t>(i)), access().page(i));
         EXPECT_EQ(access().page(i), access().grid(i)->GetParent());
         EXPECT_EQ((Rows{expected[static_cast<size_t>(i - 1)]}), pageCells(i));
-        EXPECT_EQ(text(51) + shownName(files[static_cast<size_t>(i - 1)]) + text(52), pageTitle(i));
+        EXPECT_EQ(text(UI_SHOW_ALL_BEFORE_NAME) + shownName(files[static_cast<size_t>(i - 1)])
+                      + text(UI_SHOW_ALL_AFTER_NAME),
+                  pageTitle(i));
     }
     EXPECT_EQ(access().statusText(25), status());
 }

@@ -12,9 +12,11 @@
 
 namespace {
 
+using SearchFaultsTest = SearchRoadFixture;
+
 // A file that is not UTF-8, ticked twice: one page of its own in search
 // mode, two pages with "Show all", and one message each time.
-TEST_F(SearchRoadTest, FileThatIsNotUtf8IsNamedOncePerSearch)
+TEST_F(SearchFaultsTest, FileThatIsNotUtf8IsNamedOncePerSearch)
 {
     const wxString koi8 = dir.file("koi8.txt");
     ASSERT_TRUE(writeBytes(koi8, "\xEF\xBB\xBF\xCB\xCF\xD4,cat\n"));
@@ -39,7 +41,7 @@ TEST_F(SearchRoadTest, FileThatIsNotUtf8IsNamedOncePerSearch)
 
 // A named pipe in the list is refused at once instead of blocking the
 // window; the search goes on with the other files.
-TEST_F(SearchRoadTest, NamedPipeIsRefusedAtOnce)
+TEST_F(SearchFaultsTest, NamedPipeIsRefusedAtOnce)
 {
     const wxString pipe = dir.file("pipe.txt");
     ASSERT_EQ(0, mkfifo(pipe.fn_str(), 0600));
@@ -60,7 +62,7 @@ TEST_F(SearchRoadTest, NamedPipeIsRefusedAtOnce)
 // any page is made, on every platform, the one that recognises a UTF-16
 // mark included: what passes the check is what would order the page. The
 // file is named once, when the search ends.
-TEST_F(SearchRoadTest, CollationFileThatIsNotUtf8IsRefusedAtTheCheckAndNamed)
+TEST_F(SearchFaultsTest, CollationFileThatIsNotUtf8IsRefusedAtTheCheckAndNamed)
 {
     const std::pair<const char*, std::string> collations[] = {
         {"UTF-16 with its mark", std::string("\xFF\xFE" "A\0a\0B\0b\0\n\0", 12)},
@@ -78,7 +80,7 @@ TEST_F(SearchRoadTest, CollationFileThatIsNotUtf8IsRefusedAtTheCheckAndNamed)
         SCOPED_TRACE(c.first);
         ASSERT_TRUE(writeBytes(collation, c.second));
         LogCapture::instance().clear();
-        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(73)));
+        wxTEST_DIALOG(press(ID_BUTTON_SEARCH), ExpectMessageBox(frame->getUIItem(UI_MSG_COLLATION_PAIRS)));
         EXPECT_EQ(0u, notebook()->GetPageCount());
         EXPECT_EQ(1u, loggedErrors()) << LogCapture::instance().dump();
         EXPECT_TRUE(LogCapture::instance().hasError({collation, "as a collation file", "not UTF-8 text"}))
@@ -88,7 +90,7 @@ TEST_F(SearchRoadTest, CollationFileThatIsNotUtf8IsRefusedAtTheCheckAndNamed)
 
 // A cell of megabytes is drawn from its start only; its value, and so the
 // old search written from the grid, stay whole.
-TEST_F(SearchRoadTest, HugeCellIsDrawnByItsStartAndKeptWhole)
+TEST_F(SearchFaultsTest, HugeCellIsDrawnByItsStartAndKeptWhole)
 {
     const std::string huge = "a" + std::string(2000000, 'b');
     listFiles({wordList("huge.txt", huge + ",x\n")});

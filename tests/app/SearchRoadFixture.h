@@ -8,6 +8,7 @@
 #include "GuiTest.h"
 #include "MyTextCtrl.h"
 #include "PlatformColumns.h"
+#include "UITextIds.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@
 // Cells as UTF-8, so that failures print readably.
 using Rows = std::vector<std::vector<std::string>>;
 
-class SearchRoadTest : public FrameFixture {
+class SearchRoadFixture : public FrameFixture {
 protected:
     // A word list in the test folder: the byte-order mark, then text (UTF-8).
     wxString wordList(const wxString& name, const std::string& text)
@@ -122,5 +123,5 @@ protected:
     // The cells of result page i's grid.
     Rows pageCells(int i) { return cells(access().grid(i)); }
     std::string pageTitle(int i) { return notebook()->GetPageText(static_cast<size_t>(i)).utf8_string(); }
-    std::string text(int item) { return frame->getUIItem(item).utf8_string(); }
+    std::string text(UITextId item) { return frame->getUIItem(item).utf8_string(); }
 };

@@ -62,7 +62,7 @@ const StaleCase staleCases[] = {
     {"RemovedAllGo", Other::RemovedAll, Stale::Go, "old", 2},
 };
 
-class StaleListTest : public SearchRoadTest {
+class StaleListTest : public SearchRoadFixture {
 protected:
     // The stored expressions of the settings dialog, opened from the menu.
     wxCheckListBox* expressions()
@@ -147,7 +147,7 @@ TEST_P(StaleCaseTest, ActsOnTheTickedEntry)
     for (const wxString& word : wxStringTokenize(c.after, " ")) {
         if (word == "old") {
             bytes += Expected::oldSearchLine();
-            shown.push_back(text(77));
+            shown.push_back(text(UI_PREVIOUS_SEARCH));
             continue;
         }
         const std::string written = line(wxAtoi(word)).utf8_string();

@@ -10,6 +10,7 @@
 #include "Search.h"
 #include "Collation.h"
 #include "StringTable.h"
+#include "UITextIds.h"
 #include "main.h"
 
 #include <wx/app.h>
@@ -38,8 +39,8 @@ TEST_F(StartupTest, FirstRunWelcomesAfterShowingTheWindowAndCreatesTheListFiles)
     ASSERT_TRUE(seen.shown);
     EXPECT_TRUE(seen.frameShown) << "the window must be on screen before the message";
     EXPECT_FALSE(seen.parentFrameSet) << "parentFrame is set only once the constructor has returned";
-    EXPECT_EQ(frame->getUIItem(79), seen.message);
-    EXPECT_EQ(frame->getUIItem(80), seen.caption);
+    EXPECT_EQ(frame->getUIItem(UI_FIRST_RUN_MESSAGE), seen.message);
+    EXPECT_EQ(frame->getUIItem(UI_FIRST_RUN_CAPTION), seen.caption);
     EXPECT_FALSE(seen.message.StartsWith("ERROR"));
 
     EXPECT_EQ("", dataBytes("settings_oldsearch"));
@@ -47,7 +48,7 @@ TEST_F(StartupTest, FirstRunWelcomesAfterShowingTheWindowAndCreatesTheListFiles)
     EXPECT_EQ(Expected::oldSearchLine(), dataBytes("settings_openfiles"));
     auto* list = find<wxCheckListBox>(ID_MAIN_LIST);
     ASSERT_EQ(1u, list->GetCount());
-    EXPECT_EQ(frame->getUIItem(77), list->GetString(0));
+    EXPECT_EQ(frame->getUIItem(UI_PREVIOUS_SEARCH), list->GetString(0));
     EXPECT_FALSE(list->IsChecked(0));
 
     // A second start finds the list file: no message (any dialog would
@@ -108,7 +109,7 @@ TEST_F(StartupTest, AListFileWithoutTheOldSearchGetsItFirst)
     EXPECT_EQ(Expected::oldSearchLine() + "/w/a.txt\nC:\\w\\b.txt", dataBytes("settings_openfiles"));
     auto* list = find<wxCheckListBox>(ID_MAIN_LIST);
     ASSERT_EQ(3u, list->GetCount());
-    EXPECT_EQ(frame->getUIItem(77), list->GetString(0));
+    EXPECT_EQ(frame->getUIItem(UI_PREVIOUS_SEARCH), list->GetString(0));
     const PerPlatform<std::vector<std::string>> labels{
         {"a.txt", "C:\\w\\b.txt"}, {"/w/a.txt", "b.txt"}, {"a.txt", "C:\\w\\b.txt"}};
     EXPECT_EQ(labels.here()[0], list->GetString(1));

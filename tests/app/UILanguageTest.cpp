@@ -1,5 +1,5 @@
 // Reading the languages file and answering a number with a text, for every
-// platform's way of reading it.
+// platform's way of reading it; the shipped file and the names of its lines.
 #include "FileText.h"
 #include "LogCapture.h"
 #include "PlatformColumns.h"
@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <regex>
 #include <string>
 
 namespace {
@@ -138,6 +140,30 @@ TEST(ShippedLanguages, HoldsEveryNumberInEveryLanguage)
             EXPECT_FALSE(lang.getUIItem(n).StartsWith("ERROR")) << n;
         EXPECT_EQ(error0, lang.getUIItem(81));
     }
+}
+
+// UITextIds.h names every line of the shipped file after its label: line n,
+// labelled x, is UI_ and x in capitals, with the number n. Neither can move
+// a line or rename it without the other.
+TEST(ShippedLanguages, EveryLineIsNamedAfterItsLabel)
+{
+    const std::string header = readBytes(KESTROM_SOURCE_DIR "/app/UITextIds.h");
+    const std::regex entry(R"((UI_\w+)\s*=\s*(\d+))");
+    std::map<int, std::string> named;
+    for (std::sregex_iterator it(header.begin(), header.end(), entry), end; it != end; ++it)
+        EXPECT_TRUE(named.emplace(std::stoi((*it)[2]), (*it)[1]).second) << "two names for " << (*it)[2];
+
+    TempWorkDir dir(true);
+    const std::string bytes = readBytes(dir.file(Expected::dataFile("languages.txt")));
+    wxString text;
+    ASSERT_TRUE(FileText::decodeUtf8(bytes.data(), bytes.size(), FileText::FirstCharacter::DropMark, text));
+    const wxArrayString lines = wxSplit(text.BeforeLast('\n'), '\n', '\0');
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const auto name = named.find(static_cast<int>(n));
+        EXPECT_EQ("UI_" + lines[n].BeforeFirst('|').Upper().utf8_string(), name == named.end() ? "" : name->second)
+            << "line " << n;
+    }
+    EXPECT_EQ(lines.size(), named.size()) << "as many names as lines";
 }
 
 } // namespace

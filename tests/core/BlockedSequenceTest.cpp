@@ -1,3 +1,5 @@
+// The blocked sequence against a flat array: the same values at every
+// position after many random insertions.
 #include "BlockedSequence.h"
 
 #include <gtest/gtest.h>

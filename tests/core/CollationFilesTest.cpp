@@ -1,4 +1,6 @@
-#include "CollationTestAccess.h"
+// Reading the ignored-characters and collation files: the lines each
+// makes into a table, and files that are missing or not UTF-8 text.
+#include "CollationFixture.h"
 
 #include "PlatformColumns.h"
 
@@ -22,7 +24,7 @@ struct IgnoredCase {
     Pairs expected;
 };
 
-class IgnoredCharsFile : public CollationTest {};
+class IgnoredCharsFile : public CollationFixture {};
 
 TEST_F(IgnoredCharsFile, LineRules)
 {
@@ -126,7 +128,7 @@ struct CollationFileCase {
     bool pairs;
 };
 
-class CollationFile : public CollationTest {};
+class CollationFile : public CollationFixture {};
 
 // What the ordering loads and what the check answers come from one reading,
 // so a file that passes the check is the collation that orders the page.

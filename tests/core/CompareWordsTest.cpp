@@ -1,4 +1,6 @@
-#include "CollationTestAccess.h"
+// Comparing two words under a collation, ignored characters, case folding
+// and comparison from the end, in both orders of each pair.
+#include "CollationFixture.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ const CompareCase compareCases[] = {
      L"a\U0001F600", L"a", 0},
 };
 
-class CompareWords : public CollationTest {};
+class CompareWords : public CollationFixture {};
 
 TEST_F(CompareWords, CasesInBothOrders)
 {

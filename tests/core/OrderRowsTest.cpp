@@ -1,4 +1,6 @@
-#include "CollationTestAccess.h"
+// Ordering result rows by one column under the collation, held against a
+// literal ordering row by row.
+#include "CollationFixture.h"
 #include "LiteralOrdering.h"
 
 #include "StringTable.h"
@@ -58,7 +60,7 @@ std::vector<int> concat(std::initializer_list<std::vector<int>> parts)
     return all;
 }
 
-class OrderRows : public CollationTest {};
+class OrderRows : public CollationFixture {};
 
 TEST_F(OrderRows, EmptyAndSingleTables)
 {

@@ -1,3 +1,5 @@
+// Reading a word list into a string table: the table each kind of file
+// gives, the reader's steps, and the files and tables it refuses.
 #include "FileText.h"
 #include "IO.h"
 #include "LogCapture.h"

@@ -61,9 +61,9 @@ const RemoveCase removeCases[] = {
     {"OneOfEqualLinesRemovedAndOneAddedTheOtherTicked", "a x a y", "x a y a", {2}, "x y a", 1},
 };
 
-class RemoveTest : public ::testing::TestWithParam<RemoveCase> {};
+class ShownLinesRemoveTest : public ::testing::TestWithParam<RemoveCase> {};
 
-TEST_P(RemoveTest, TickedEntriesTakeTheirOwnLines)
+TEST_P(ShownLinesRemoveTest, TickedEntriesTakeTheirOwnLines)
 {
     const RemoveCase& c = GetParam();
     SettingsLines file = fileOf(c.now);
@@ -71,7 +71,7 @@ TEST_P(RemoveTest, TickedEntriesTakeTheirOwnLines)
     EXPECT_EQ(c.after, wordsOf(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherCopy, RemoveTest, ::testing::ValuesIn(removeCases),
+INSTANTIATE_TEST_SUITE_P(OtherCopy, ShownLinesRemoveTest, ::testing::ValuesIn(removeCases),
                          [](const ::testing::TestParamInfo<RemoveCase>& info) { return std::string(info.param.name); });
 
 // A long list whose ends the other copy changed: the lines in between pair

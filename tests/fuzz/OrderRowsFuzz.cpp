@@ -9,7 +9,7 @@
 // the ordering, and bits 4 to 7 choose the column (modulo the column count);
 // then lines ended by LF: the collation, the ignored-characters file's one
 // line, and the rows, their cells separated by commas.
-#include "CollationPrivateAccess.h"
+#include "CollationTestAccess.h"
 #include "FileModel.h"
 #include "FuzzTarget.h"
 #include "IgnoredCharsModel.h"

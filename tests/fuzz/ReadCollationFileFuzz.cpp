@@ -11,7 +11,7 @@
 // beginning and from the end, with case folded and not, once with no
 // ignored characters and once with the pairs the same bytes make as an
 // ignored-characters file.
-#include "CollationPrivateAccess.h"
+#include "CollationTestAccess.h"
 #include "FileModel.h"
 #include "FuzzTarget.h"
 #include "IgnoredCharsModel.h"

@@ -3,7 +3,7 @@
 // The process-wide table must hold exactly the model's pairs of the file's
 // text, in file order, however many there are, whatever table was in force
 // before; a file that is not text leaves it empty and is reported once.
-#include "CollationPrivateAccess.h"
+#include "CollationTestAccess.h"
 #include "FileModel.h"
 #include "FuzzTarget.h"
 #include "IgnoredCharsModel.h"

@@ -17,7 +17,7 @@
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class PageTest : public ::testing::Test {
+class PageFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {

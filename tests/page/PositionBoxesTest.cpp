@@ -9,6 +9,8 @@
 
 namespace {
 
+using PositionBoxesTest = PageFixture;
+
 // One cell a row, in this order; only the last is a single character.
 const std::vector<std::string> cells = {
     "kaa", "aamu", "kaamu", "tikka", "a.bc", "xa.b", "xa.by", "axbc", "ab", "kox", "xko", "xkoy", "Kala", "sKAla",
@@ -252,7 +254,7 @@ std::vector<std::string> firstCells(Search& page)
     return found;
 }
 
-class TypedTextInBoxes : public PageTest, public ::testing::WithParamInterface<TypedCase> {};
+class TypedTextInBoxes : public PageFixture, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(TypedTextInBoxes, KeepsItsMeaningInEveryCombination)
 {
@@ -295,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedTextInBoxes, ::testing::ValuesIn(typedCases
 // A newline setting moves where "$" matches, also before a final line end
 // of its convention; at the end still means where the cell ends. The cell
 // xa<CR> holds a lone CR, which word lists keep.
-TEST_F(PageTest, NewlineSettingLeavesTheEndAtTheCellsEnd)
+TEST_F(PositionBoxesTest, NewlineSettingLeavesTheEndAtTheCellsEnd)
 {
     const wxString list = wordList("cells.txt", "xa\r,1\nxa,2\n");
     const struct {
@@ -319,7 +321,7 @@ TEST_F(PageTest, NewlineSettingLeavesTheEndAtTheCellsEnd)
 
 // Debian's American word list, where it is installed: a double letter at
 // the end, and at either end, finds the words that grep -E finds.
-TEST_F(PageTest, RealWordListAgreesWithGrep)
+TEST_F(PositionBoxesTest, RealWordListAgreesWithGrep)
 {
     const wxString words = "/usr/share/dict/american-english";
     if (!fileExists(words))

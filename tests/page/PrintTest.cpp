@@ -1,3 +1,5 @@
+// Printing a result table: the HTML document and its font, the print and
+// page set-up dialogs, and the printout's pages.
 #include "GuiTest.h"
 #include "LogCapture.h"
 #include "Print.h"

@@ -1,3 +1,6 @@
+// A result page's search: the target column, the patterns, hard rows, the
+// match lists, the files it reads or refuses, "Show all", ordering by the
+// collation and closing pages.
 #include "GrepLines.h"
 #include "MemoryLimit.h"
 #include "PageFixture.h"
@@ -9,6 +12,8 @@
 
 namespace {
 
+using SearchPageTest = PageFixture;
+
 // ---- Columns and widths ------------------------------------------------------
 
 struct ColumnCase {
@@ -16,7 +21,7 @@ struct ColumnCase {
     Rows expected;
 };
 
-class SearchColumns : public PageTest, public ::testing::WithParamInterface<ColumnCase> {};
+class SearchColumns : public PageFixture, public ::testing::WithParamInterface<ColumnCase> {};
 
 // A 3-column and a 2-column list searched for "x" on one column: the first
 // file's rows come before the second's, each in row order, and the narrower
@@ -51,7 +56,7 @@ struct PatternCase {
     std::vector<std::string> expected;
 };
 
-class SearchPatterns : public PageTest, public ::testing::WithParamInterface<PatternCase> {};
+class SearchPatterns : public PageFixture, public ::testing::WithParamInterface<PatternCase> {};
 
 // A hit anywhere in the cell matches; ^ and $ stand for the cell's ends;
 // case counts; non-ASCII letters and character classes work.
@@ -81,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{L"^[[:lower:]]+$", {"ab", "xaby", "cab", u8(L"p\u00e4\u00e4"), u8(L"ty\u00f6")}},
                       PatternCase{L"^\\w+\u00e4$", {u8(L"p\u00e4\u00e4")}}));
 
-TEST_F(PageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
+TEST_F(SearchPageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
 {
     const wxString path = wordList("words.txt", "(,1\nab,2\n");
     Search* page = search({path}, "(", 0);
@@ -96,7 +101,7 @@ TEST_F(PageTest, PatternThatDoesNotCompileMatchesNothingAndIsLogged)
 // Rows on which the engine gives up are retried up to its full limits; what
 // they decide counts, and the first row still given up on is named once,
 // with how many were.
-TEST_F(PageTest, HardPatternKeepsWhatItDecidesAndNamesTheRowItGaveUpOn)
+TEST_F(SearchPageTest, HardPatternKeepsWhatItDecidesAndNamesTheRowItGaveUpOn)
 {
     const std::string as16(16, 'a'), as30(30, 'a');
     const wxString path =
@@ -115,7 +120,7 @@ TEST_F(PageTest, HardPatternKeepsWhatItDecidesAndNamesTheRowItGaveUpOn)
 
 // Long rows of a's and then a non-a, which (a+)+$ cannot decide within any
 // limit: the message names the first of them and counts them all.
-TEST_F(PageTest, RowsLeftUndecidedAreCounted)
+TEST_F(SearchPageTest, RowsLeftUndecidedAreCounted)
 {
     const struct {
         int hopeless;
@@ -191,7 +196,7 @@ struct HardRowsCase {
     size_t matches;
 };
 
-class HardRows : public PageTest, public ::testing::WithParamInterface<HardRowsCase> {};
+class HardRows : public PageFixture, public ::testing::WithParamInterface<HardRowsCase> {};
 
 // However many rows take more than the first pass gives a row, they are all
 // decided, and the page finds the rows grep -E finds, with no message.
@@ -222,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Match lists -------------------------------------------------------------
 
-class SearchMatchCount : public PageTest, public ::testing::WithParamInterface<int> {};
+class SearchMatchCount : public PageFixture, public ::testing::WithParamInterface<int> {};
 
 // Every other row matches; counts around the 100-slot steps of the match
 // list must all be kept, in row order (the sanitizers catch a list that
@@ -245,7 +250,7 @@ TEST_P(SearchMatchCount, KeepsEveryMatchInRowOrder)
 
 INSTANTIATE_TEST_SUITE_P(Growth, SearchMatchCount, ::testing::Values(99, 100, 101, 150, 200, 201, 250));
 
-TEST_F(PageTest, SamePathTwiceGivesItsRowsTwice)
+TEST_F(SearchPageTest, SamePathTwiceGivesItsRowsTwice)
 {
     const wxString path = wordList("w.txt", "ka,1\nkb,2\nz,3\n");
     const wxString other = wordList("o.txt", "kc,4\n");
@@ -258,7 +263,7 @@ TEST_F(PageTest, SamePathTwiceGivesItsRowsTwice)
 
 // More files than a page has entries for at first: every file is read and
 // searched, in the order given.
-TEST_F(PageTest, MoreThanOneHundredFiles)
+TEST_F(SearchPageTest, MoreThanOneHundredFiles)
 {
     std::vector<wxString> paths;
     Rows expected;
@@ -276,7 +281,7 @@ TEST_F(PageTest, MoreThanOneHundredFiles)
 
 // A missing file and one that is not UTF-8 take part with no rows; their
 // one column still counts for the width.
-TEST_F(PageTest, UnreadableFilesContributeNoRows)
+TEST_F(SearchPageTest, UnreadableFilesContributeNoRows)
 {
     const wxString good = wordList("good.txt", "ab\n");
     const wxString invalid = wordList("bad.txt", "a,b,c\n\xC3\x28,x\n");
@@ -290,7 +295,7 @@ TEST_F(PageTest, UnreadableFilesContributeNoRows)
 
 // A file that is not UTF-8 is named in one error, however often the page is
 // given it; its entries share one reading.
-TEST_F(PageTest, FileThatIsNotUtf8IsReportedOncePerPage)
+TEST_F(SearchPageTest, FileThatIsNotUtf8IsReportedOncePerPage)
 {
     const wxString invalid = dir.file("koi8.txt");
     ASSERT_TRUE(writeBytes(invalid, "\xCB\xCF\xD4,cat\n"));
@@ -303,7 +308,7 @@ TEST_F(PageTest, FileThatIsNotUtf8IsReportedOncePerPage)
 }
 
 // A path given twice is read once; its entries share the one table.
-TEST_F(PageTest, PathGivenTwiceIsReadOnce)
+TEST_F(SearchPageTest, PathGivenTwiceIsReadOnce)
 {
     std::vector<wxString> paths = {wordList("w.txt", "a\n"), wordList("o.txt", "b\n")};
     paths.push_back(paths[0]);
@@ -315,7 +320,7 @@ TEST_F(PageTest, PathGivenTwiceIsReadOnce)
 
 // A finished search page keeps its result rows and not the word lists it
 // read, whether their cells moved (many rows matched) or were copied.
-TEST_F(PageTest, FinishedSearchPageKeepsOnlyItsResults)
+TEST_F(SearchPageTest, FinishedSearchPageKeepsOnlyItsResults)
 {
     std::string text;
     for (int i = 0; i < 200; ++i)
@@ -337,7 +342,7 @@ TEST_F(PageTest, FinishedSearchPageKeepsOnlyItsResults)
 // A tall list searched with a very wide one asks for a result table of tens
 // of billions of cells: the page is refused its rows, with one error, and
 // the program goes on.
-TEST_F(PageTest, ResultTableLargerThanMemoryIsRefused)
+TEST_F(SearchPageTest, ResultTableLargerThanMemoryIsRefused)
 {
     std::string lines;
     for (int i = 0; i < 200000; ++i)
@@ -362,7 +367,7 @@ TEST_F(PageTest, ResultTableLargerThanMemoryIsRefused)
 // million rows of one cell searched with a row of 30 cells ask for 1.4 GB
 // of cells: under a limit of 256 MB the page is refused its rows with the
 // usual error before memory of that size is touched.
-TEST_F(PageTest, ResultTableLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
+TEST_F(SearchPageTest, ResultTableLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
 {
     std::string lines;
     for (int i = 0; i < 1000000; ++i)
@@ -389,7 +394,7 @@ TEST_F(PageTest, ResultTableLargerThanTheMemoryFreeIsRefusedBeforeItIsMade)
 // and its blocks go back as the rows are filled: the list and the results
 // never coexist whole, and a search that has room for one of them at a time
 // is not refused.
-TEST_F(PageTest, ListAndResultsThatNeverCoexistWholeAreNotRefused)
+TEST_F(SearchPageTest, ListAndResultsThatNeverCoexistWholeAreNotRefused)
 {
     if (std::thread::hardware_concurrency() < 2)
         GTEST_SKIP() << "on one core the list is one block, which goes back only once every row is filled";
@@ -417,7 +422,7 @@ TEST_F(PageTest, ListAndResultsThatNeverCoexistWholeAreNotRefused)
 
 // In a CR LF list the last cell of a row keeps its CR on macos only, so
 // "b$" matches everywhere else.
-TEST_F(PageTest, CrLfListAndTheEndAnchor)
+TEST_F(SearchPageTest, CrLfListAndTheEndAnchor)
 {
     const wxString path = wordList("crlf.txt", "a,b\r\nc,b\r\n");
     Search* page = search({path}, "b$", 1);
@@ -439,7 +444,7 @@ struct ShowAllCase {
     unsigned long columns;
 };
 
-class ShowAll : public PageTest, public ::testing::WithParamInterface<ShowAllCase> {};
+class ShowAll : public PageFixture, public ::testing::WithParamInterface<ShowAllCase> {};
 
 TEST_P(ShowAll, ServesTheWholeFile)
 {
@@ -472,7 +477,7 @@ struct CollationCase {
     std::vector<std::string> expected;
 };
 
-class SearchCollation : public PageTest, public ::testing::WithParamInterface<CollationCase> {};
+class SearchCollation : public PageFixture, public ::testing::WithParamInterface<CollationCase> {};
 
 // The rows come in collation order only when the switch is on (as it is when
 // the cells are read) and the collation file exists; the page's searched
@@ -509,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CollationCase>& info) { return std::string(info.param.name); });
 
 // Ordering rearranges row pointers only: every cell stays with its row.
-TEST_F(PageTest, CollationKeepsRowsWhole)
+TEST_F(SearchPageTest, CollationKeepsRowsWhole)
 {
     const wxString collation = dir.file("collation.txt");
     ASSERT_TRUE(writeBytes(collation, "\xEF\xBB\xBF" "AaBb\n"));
@@ -526,7 +531,7 @@ TEST_F(PageTest, CollationKeepsRowsWhole)
 
 // Closing a page frees its tables, match lists and collation order while the
 // notebook and the other pages live on.
-TEST_F(PageTest, ClosingOnePageLeavesTheOthers)
+TEST_F(SearchPageTest, ClosingOnePageLeavesTheOthers)
 {
     const wxString collation = dir.file("collation.txt");
     ASSERT_TRUE(writeBytes(collation, "\xEF\xBB\xBF" "AaBb\n"));

@@ -6,6 +6,7 @@
 #include "MemoryLimit.h"
 #include "PlatformColumns.h"
 #include "SettingsFixture.h"
+#include "UITextIds.h"
 
 #include <wx/statusbr.h>
 
@@ -143,7 +144,7 @@ TEST_F(KeyboardTest, KeysStandInFourteenRowsOfEleven)
         EXPECT_EQ(*frame->cellFont, key(k)->GetFont()) << "key " << k;
     }
     EXPECT_EQ(wxPoint(0, 0), keyboard->keybPanel->GetPosition());
-    EXPECT_EQ(frame->getUIItem(9), keyboard->GetTitle());
+    EXPECT_EQ(frame->getUIItem(UI_KEYBOARD_TITLE), keyboard->GetTitle());
     EXPECT_EQ(frame, keyboard->GetParent());
     EXPECT_EQ("...", keyboard->GetStatusBar()->GetStatusText(0));
     EXPECT_EQ(1, keyboard->GetStatusBar()->GetFieldsCount());

@@ -6,6 +6,7 @@
 #include "Search.h"
 #include "PlatformColumns.h"
 #include "SettingsFixture.h"
+#include "UITextIds.h"
 
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -106,8 +107,8 @@ TEST_F(PrefDialogTest, RadioBoxShowsTheLanguageInForce)
     openPreferences();
     ASSERT_EQ(3u, languageBox()->GetCount());
     EXPECT_EQ(2, languageBox()->GetSelection());
-    EXPECT_EQ(frame->getUIItem(47), languageBox()->GetString(2));
-    EXPECT_EQ(frame->getUIItem(6), preferences->GetTitle());
+    EXPECT_EQ(frame->getUIItem(UI_LANGUAGE_RUSSIAN), languageBox()->GetString(2));
+    EXPECT_EQ(frame->getUIItem(UI_SETTINGS_TITLE), preferences->GetTitle());
 }
 
 // The pages, the texts that label them, the window names and the fonts.
@@ -392,8 +393,9 @@ TEST_F(PrefDialogTest, ChosenCollationFileIsInForceAtOnceAndStoredByTheNextOk)
     start();
     openPreferences();
     auto inspect = [this](wxFileDialog* dlg) {
-        EXPECT_EQ(frame->getUIItem(67), dlg->GetMessage());
-        EXPECT_EQ(frame->getUIItem(69) + "|*.txt|" + frame->getUIItem(70) + "|*.*", dlg->GetWildcard());
+        EXPECT_EQ(frame->getUIItem(UI_CHOOSE_COLLATION_TITLE), dlg->GetMessage());
+        EXPECT_EQ(frame->getUIItem(UI_FILTER_TEXT_FILES) + "|*.txt|" + frame->getUIItem(UI_FILTER_ALL_FILES) + "|*.*",
+                  dlg->GetWildcard());
         EXPECT_TRUE(dlg->GetDirectory().EndsWith("data")) << dlg->GetDirectory();
         EXPECT_EQ(preferences, dlg->GetParent());
         EXPECT_FALSE(dlg->HasFlag(wxFD_SAVE));
@@ -418,7 +420,9 @@ TEST_F(PrefDialogTest, ChosenIgnoredCharactersFileWaitsForOkToBeLoaded)
     seed("ignored.txt", "c,a\n");
     start();
     openPreferences();
-    auto inspect = [this](wxFileDialog* dlg) { EXPECT_EQ(frame->getUIItem(68), dlg->GetMessage()); };
+    auto inspect = [this](wxFileDialog* dlg) {
+        EXPECT_EQ(frame->getUIItem(UI_CHOOSE_IGNORED_TITLE), dlg->GetMessage());
+    };
     wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_IGNORE), ExpectFileDialog(dataPath("ignored.txt"), wxID_OK, inspect));
     EXPECT_EQ("ignored.txt", ignoredField()->GetValue());
     EXPECT_EQ(dataPath("ignored.txt"), frame->getIgnorePath());

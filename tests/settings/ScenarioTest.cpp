@@ -21,7 +21,7 @@
 
 namespace {
 
-class ScenarioTest : public SearchRoadTest {
+class ScenarioTest : public SearchRoadFixture {
 protected:
     // Dispatches events in an event loop of its own instead of yielding, so
     // that a dialog opened by a simulated click can be answered by a hook

@@ -5,6 +5,7 @@
 #include "OtherInstance.h"
 #include "PlatformColumns.h"
 #include "SettingsFixture.h"
+#include "UITextIds.h"
 
 #include <wx/listbox.h>
 
@@ -83,7 +84,7 @@ TEST_F(StoredExpressionsTest, AddRebuildsTheListUnchecked)
 TEST_F(StoredExpressionsTest, AddWithAnEmptyFieldOnlyTellsTheUser)
 {
     openWith("a\n");
-    wxTEST_DIALOG(add(""), ExpectMessageBox(frame->getUIItem(59)));
+    wxTEST_DIALOG(add(""), ExpectMessageBox(frame->getUIItem(UI_MSG_NO_EXPRESSION_TO_ADD)));
     EXPECT_EQ("a\n", file());
     EXPECT_EQ(Entries({"a"}), regexEntries());
 }
@@ -109,7 +110,8 @@ TEST_F(StoredExpressionsTest, RemoveTakesOutTheCheckedLines)
 TEST_F(StoredExpressionsTest, RemoveWithNothingCheckedOnlyTellsTheUser)
 {
     openWith("a\nb");
-    wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_REMOVE_REGEX), ExpectMessageBox(frame->getUIItem(60)));
+    wxTEST_DIALOG(pressPref(ID_PREF_BUTTON_REMOVE_REGEX),
+                  ExpectMessageBox(frame->getUIItem(UI_MSG_NO_EXPRESSION_TICKED)));
     EXPECT_EQ("a\nb", file());
     EXPECT_EQ(Entries({"a", "b"}), regexEntries());
 }
@@ -190,12 +192,13 @@ const OtherInstanceCase otherInstanceCases[] = {
     {"RemoveAll", ID_PREF_BUTTON_REMOVE_ALL_REGEX, {}, {}},
 };
 
-class OtherInstanceTest : public StoredExpressionsTest, public ::testing::WithParamInterface<OtherInstanceCase> {};
+class StoredExpressionsOtherInstanceTest : public StoredExpressionsTest,
+                                           public ::testing::WithParamInterface<OtherInstanceCase> {};
 
 // Another instance stores an expression while the user presses a button
 // here: the change waits for the other's and keeps its line, and the list
 // follows the file.
-TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
+TEST_P(StoredExpressionsOtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
 {
     const OtherInstanceCase& c = GetParam();
     openWith(lines({"a", "b"}));
@@ -215,7 +218,7 @@ TEST_P(OtherInstanceTest, ChangesComeAfterTheOtherInstancesAndKeepItsLine)
     EXPECT_EQ(c.after, regexEntries());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, OtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
+INSTANTIATE_TEST_SUITE_P(Buttons, StoredExpressionsOtherInstanceTest, ::testing::ValuesIn(otherInstanceCases),
                          [](const ::testing::TestParamInfo<OtherInstanceCase>& info) {
                              return std::string(info.param.name);
                          });

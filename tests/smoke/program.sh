@@ -77,9 +77,10 @@ close_and_expect_success() {
     [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
-# The caption of the first-run message: text 80 of the languages file.
+# The caption of the first-run message: the English text of the languages
+# file's line labelled first_run_caption.
 welcome_caption() {
     local caption
-    caption=$(sed -n '81p' "$work/$data/languages.txt" | cut -d'|' -f2)
+    caption=$(awk -F'|' '$1 == "first_run_caption" { print $2; exit }' "$work/$data/languages.txt")
     [ -n "$caption" ] && echo "$caption"
 }

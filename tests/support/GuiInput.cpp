@@ -1,3 +1,5 @@
+// The part of GuiTest.h that waits for windows to be drawn and settled on
+// the screen and clicks at real points of them.
 #include "GuiTest.h"
 
 #include <chrono>
