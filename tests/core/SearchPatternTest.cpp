@@ -1,6 +1,7 @@
 // The pattern the position boxes build of a text that holds no construct
 // referring to the whole text: the plain placed forms, whatever groups,
 // classes, escapes, options, verbs and calls of groups it holds.
+#include "BoxCombinations.h"
 #include "Pattern.h"
 #include "SearchPattern.h"
 
@@ -10,14 +11,7 @@
 
 namespace {
 
-const std::array<PositionBoxes, 8> combinations = {{{false, false, false},
-                                                    {true, false, false},
-                                                    {false, true, false},
-                                                    {false, false, true},
-                                                    {true, true, false},
-                                                    {true, false, true},
-                                                    {false, true, true},
-                                                    {true, true, true}}};
+const auto& combinations = BoxCombinations::all;
 
 // X stands for the text, ~ for what Inside puts on either side: one
 // character for the engine, one or more in the pattern shown.

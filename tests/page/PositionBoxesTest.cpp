@@ -1,6 +1,7 @@
 // The typed text placed by the Beginning, Inside and End boxes keeps the
 // meaning it has alone, in every combination of the boxes, and finds what
 // grep -E finds where grep gives the text that meaning.
+#include "BoxCombinations.h"
 #include "GrepLines.h"
 #include "PageFixture.h"
 
@@ -22,16 +23,8 @@ const std::vector<std::string> wholeTextCells = {
     "aabb", "xaabb", "ab", "koira", "KOIRA", "bac", "bc", "xa", "xay", u8"кот", u8"КОТ", "123"};
 
 // The combinations in the order of the table's columns.
-const std::array<PositionBoxes, 8> combinations = {{{false, false, false},
-                                                    {true, false, false},
-                                                    {false, true, false},
-                                                    {false, false, true},
-                                                    {true, true, false},
-                                                    {true, false, true},
-                                                    {false, true, true},
-                                                    {true, true, true}}};
-const std::array<const char*, 8> combinationNames = {
-    "no box", "Beginning", "Inside", "End", "Beginning+Inside", "Beginning+End", "Inside+End", "all three"};
+const auto& combinations = BoxCombinations::all;
+const auto& combinationNames = BoxCombinations::names;
 
 // The cells found, for each combination in the order above.
 using Found = std::array<std::vector<std::string>, 8>;
