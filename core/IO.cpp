@@ -27,25 +27,13 @@ FileText::FirstCharacter firstCharacterRule(const wxString& path)
                                                 : FileText::FirstCharacter::DropMark;
 }
 
-// The bytes of a word list: false when the file was refused, which is
-// logged.
-bool readWordListBytes(const wxString& path, FileText::Bytes& bytes)
-{
-    return FileText::readTextBytes(path, bytes);
-}
-
-bool isWordListText(const FileText::Bytes& bytes)
-{
-    return FileText::isText(bytes.data(), bytes.size());
-}
-
 } // namespace
 
 void PelvarIO::readText()
 {
     FileText::Bytes bytes;
     counterStr.clear();
-    if (readWordListBytes(fileName, bytes) && isWordListText(bytes))
+    if (FileText::readTextBytes(fileName, bytes) && FileText::isText(bytes.data(), bytes.size()))
         FileText::decodeUtf8(bytes.data(), bytes.size(), firstCharacterRule(fileName), counterStr);
 }
 
@@ -90,9 +78,9 @@ bool PelvarIO::buildTable()
     // building that text, which would be four bytes a character on top of
     // the cells.
     FileText::Bytes bytes;
-    if (!readWordListBytes(fileName, bytes))
+    if (!FileText::readTextBytes(fileName, bytes))
         return false;
-    if (!isWordListText(bytes)) {
+    if (!FileText::isText(bytes.data(), bytes.size())) {
         FileText::logNotUtf8(fileName, "a word list");
         return false;
     }
