@@ -12,11 +12,21 @@ start prlimit --fsize=16
 window=$(visible_window '^Ulmik Kestrom$') || fail "the main window did not appear"
 
 # The toolkit's log dialog. Shift+Tab moves into its message, which GTK
-# then selects.
+# then selects; on a busy machine the key may come before the dialog takes
+# keys, so it is pressed again (from the button back to the message) when
+# nothing is selected within two seconds.
 error=$(visible_window ' Error$') || fail "no error was shown"
-xdotool windowfocus --sync "$error" || fail "cannot focus the error"
-xdotool key shift+Tab
-text=$("$print_selection") || fail "cannot read the error's text"
+text=
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$error" || fail "cannot focus the error"
+    xdotool key shift+Tab
+    for _ in $(seq 20); do
+        text=$("$print_selection" 2>/dev/null) && break
+        sleep 0.1
+    done
+    [ -n "$text" ] && break
+done
+[ -n "$text" ] || fail "cannot read the error's text"
 expected="Could not write '$data/settings_openfiles': File too large."
 [ "$text" = "$expected" ] || fail "the error reads '$text', not '$expected'"
 answer ' Error$'
